@@ -1,0 +1,64 @@
+#pragma once
+// The application object: the settings that outlive a session, the flags that
+// every long operation shares, and the pointer to the one FTP session.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/Settings.h"
+#include "platform/SettingsStore.h"
+
+namespace fw {
+class Document;
+}
+
+namespace tallow {
+
+class FtpSession;
+
+class CBrindleApp {
+ public:
+  // Opens the settings store at `settingsPath` (default: the per-user file).
+  explicit CBrindleApp(std::string settingsPath = platform::SettingsStore::DefaultPath());
+  ~CBrindleApp();
+  CBrindleApp(const CBrindleApp&) = delete;
+  CBrindleApp& operator=(const CBrindleApp&) = delete;
+
+  // The one application object of the running program (the last one constructed).
+  static CBrindleApp* Current();
+
+  Settings& settings() { return settings_; }
+
+  // Dispatches waiting window messages so the screen repaints and "Stop" can be
+  // chosen; does nothing while StopRequested is set or no operation runs.
+  void PumpMessages();
+
+  // Settings that belong to the whole program.
+  int16_t sortType = 1;
+  int firewallMethod = 0;
+  std::string firewallHost;
+  std::string firewallAccount;
+  int firewallPort = 0;
+  std::string firewallUser;      // kept unscrambled in memory
+  std::string firewallPassword;  // kept unscrambled in memory
+  std::string ftpRootCaption = "FTP";
+
+  // The program's one FTP connection object; owned by the folder tree view.
+  FtpSession* ftpSession = nullptr;
+  // The document whose views receive update hints (log-in and log-out).
+  fw::Document* activeDocument = nullptr;
+
+  // Flags that more than one part of the program reads.
+  bool loggedIn = false;
+  bool StopRequested = false;
+  bool OperationRunning = false;
+  bool recoveryAvailable = false;
+  bool serverClosed = false;
+  bool ftpBusy = false;
+
+ private:
+  platform::SettingsStore store_;
+  Settings settings_;
+};
+
+}  // namespace tallow

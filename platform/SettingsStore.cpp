@@ -1,0 +1,80 @@
+#include "platform/SettingsStore.h"
+
+#include <glib.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/DataFolder.h"
+
+namespace platform {
+
+struct SettingsStore::KeyFile {
+  GKeyFile* keys = g_key_file_new();
+  ~KeyFile() { g_key_file_free(keys); }
+};
+
+SettingsStore::SettingsStore(std::string path) : path_(std::move(path)), file_(new KeyFile) {
+  // Comments and translations are of no use here; keep the file as written.
+  if (!g_key_file_load_from_file(file_->keys, path_.c_str(), G_KEY_FILE_NONE, nullptr)) {
+    // Missing or garbled: start empty so every setting takes its default.
+    g_key_file_free(file_->keys);
+    file_->keys = g_key_file_new();
+  }
+}
+
+SettingsStore::~SettingsStore() { delete file_; }
+
+std::string SettingsStore::DefaultPath() { return ConfigFolder() + "/settings.ini"; }
+
+std::optional<int32_t> SettingsStore::GetInt(const std::string& section,
+                                             const std::string& key) const {
+  gchar* raw = g_key_file_get_value(file_->keys, section.c_str(), key.c_str(), nullptr);
+  if (raw == nullptr) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  long long value = std::strtoll(raw, &end, 10);
+  bool ok = end != raw && errno == 0;
+  while (ok && *end != '\0') {
+    if (!g_ascii_isspace(*end)) ok = false;
+    ++end;
+  }
+  g_free(raw);
+  if (!ok) return std::nullopt;
+  // Stored as a 32-bit value: anything wider keeps its low 32 bits.
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned long long>(value)));
+}
+
+std::optional<std::string> SettingsStore::GetString(const std::string& section,
+                                                    const std::string& key) const {
+  gchar* raw = g_key_file_get_string(file_->keys, section.c_str(), key.c_str(), nullptr);
+  if (raw == nullptr) return std::nullopt;
+  std::string value = raw;
+  g_free(raw);
+  return value;
+}
+
+bool SettingsStore::SetInt(const std::string& section, const std::string& key, int32_t value) {
+  g_key_file_set_int64(file_->keys, section.c_str(), key.c_str(), value);
+  return Save();
+}
+
+bool SettingsStore::SetString(const std::string& section, const std::string& key,
+                              const std::string& value) {
+  g_key_file_set_string(file_->keys, section.c_str(), key.c_str(), value.c_str());
+  return Save();
+}
+
+bool SettingsStore::Save() {
+  std::string folder = path_.substr(0, path_.find_last_of('/'));
+  if (!folder.empty()) g_mkdir_with_parents(folder.c_str(), 0700);
+  gsize length = 0;
+  gchar* data = g_key_file_to_data(file_->keys, &length, nullptr);
+  // g_file_set_contents writes a temporary file and renames it into place, so
+  // an interrupted write never leaves a half-written settings file.
+  gboolean ok = g_file_set_contents(path_.c_str(), data, static_cast<gssize>(length), nullptr);
+  g_free(data);
+  return ok == TRUE;
+}
+
+}  // namespace platform
