@@ -23,4 +23,8 @@ void CBrindleApp::PumpMessages() {
   fw::backend().DispatchPending();
 }
 
+void CBrindleApp::SendHintToViews(int hint) {
+  if (hintSink_) hintSink_(hint);
+}
+
 }  // namespace tallow

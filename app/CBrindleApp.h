@@ -2,15 +2,12 @@
 // The application object: the settings that outlive a session, the flags that
 // every long operation shares, and the pointer to the one FTP session.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/Settings.h"
 #include "platform/SettingsStore.h"
-
-namespace fw {
-class Document;
-}
 
 namespace tallow {
 
@@ -33,6 +30,13 @@ class CBrindleApp {
   // chosen; does nothing while StopRequested is set or no operation runs.
   void PumpMessages();
 
+  // Sends an update hint to every view of the active document (no sender).
+  // The explorer connects the sink when its document exists; before that, and
+  // in programs without views, hints go nowhere.
+  void SendHintToViews(int hint);
+  void SetHintSink(std::function<void(int hint)> sink) { hintSink_ = std::move(sink); }
+  bool HasMainWindow() const { return static_cast<bool>(hintSink_); }
+
   // Settings that belong to the whole program.
   int16_t sortType = 1;
   int firewallMethod = 0;
@@ -45,8 +49,6 @@ class CBrindleApp {
 
   // The program's one FTP connection object; owned by the folder tree view.
   FtpSession* ftpSession = nullptr;
-  // The document whose views receive update hints (log-in and log-out).
-  fw::Document* activeDocument = nullptr;
 
   // Flags that more than one part of the program reads.
   bool loggedIn = false;
@@ -59,6 +61,7 @@ class CBrindleApp {
  private:
   platform::SettingsStore store_;
   Settings settings_;
+  std::function<void(int)> hintSink_;
 };
 
 }  // namespace tallow

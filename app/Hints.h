@@ -1,0 +1,36 @@
+#pragma once
+// Update hints: the numbered notifications the document broadcasts to its
+// views. Several share their number with the menu command that sends them.
+
+namespace tallow {
+
+enum Hint : int {
+  HINT_SELECT_FOLDER = -451,
+  HINT_REFRESH = 32776,
+  HINT_REFRESH_ALL_REMOTE = 32806,
+  HINT_BACK = 32812,
+  HINT_DELETE = 32800,
+  HINT_COPY = 57634,
+  HINT_CUT = 57635,
+  HINT_PASTE = 57637,
+  HINT_DESELECT_ALL = 32826,
+  HINT_STYLE_LARGE_ICONS = 32814,
+  HINT_STYLE_SMALL_ICONS = 32815,
+  HINT_STYLE_LIST = 59410,
+  HINT_STYLE_DETAILS = 59411,
+  HINT_MARK_ONE = 0xF011,
+  HINT_MARK_MANY = 0xF013,
+  HINT_COLLECT_MARKS = 0xF014,
+  HINT_PASTE_BEGIN = 0xF015,
+  HINT_TAKE_SELECTED = 0xF016,
+  HINT_RENAME = 0xF017,
+  HINT_JOB_DONE = 0xF018,
+  HINT_SHOW_TOP = 0xF019,
+  HINT_LOGGED_OUT = 0xF01A,  // 61466
+  HINT_LOGGED_IN = 0xF01B,   // 61467
+  HINT_QUERY_SHORTCUT = 0xF01C,
+  HINT_GO_TO_FILE = 0xF01D,
+  HINT_FTP_SHORTCUT_LOGIN = 0xF01E,
+};
+
+}  // namespace tallow
