@@ -1,8 +1,8 @@
 #include "platform/DataFolder.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <glib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>

@@ -1,8 +1,7 @@
 #include "platform/DevicePath.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -25,19 +24,33 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return out;
 }
 
+// The components of a device path after "." and ".." are applied; ".." at the
+// top stays at the top.
+std::vector<std::string_view> ResolvedComponents(std::string_view devicePath) {
+  std::vector<std::string_view> parts;
+  size_t pos = 0;
+  while (pos <= devicePath.size()) {
+    size_t sep = devicePath.find_first_of("\\/", pos);
+    if (sep == std::string_view::npos) sep = devicePath.size();
+    std::string_view part = devicePath.substr(pos, sep - pos);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    pos = sep + 1;
+  }
+  return parts;
+}
+
 }  // namespace
 
 std::string DeviceRoot() {
   const char* env = std::getenv("TALLOW_DEVICE_ROOT");
-  if (env != nullptr && *env != '\0') {
-    struct stat st {};
-    if (::stat(env, &st) == 0 && S_ISDIR(st.st_mode)) {
-      std::string root = env;
-      while (root.size() > 1 && root.back() == '/') root.pop_back();
-      return root;
-    }
-  }
-  return "/";
+  if (env == nullptr || *env == '\0') return "/";
+  std::string root = env;
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  return root;
 }
 
 std::string NameFromNative(std::string_view nativeName) {
@@ -50,18 +63,15 @@ std::string NameToNative(std::string_view deviceName) {
 
 std::string ToNativePath(std::string_view devicePath) {
   std::string out = DeviceRoot();
-  size_t pos = 0;
-  while (pos <= devicePath.size()) {
-    size_t sep = devicePath.find('\\', pos);
-    if (sep == std::string_view::npos) sep = devicePath.size();
-    std::string_view part = devicePath.substr(pos, sep - pos);
-    if (!part.empty()) {
-      if (out.back() != '/') out.push_back('/');
-      out.append(NameToNative(part));
-    }
-    pos = sep + 1;
+  for (std::string_view part : ResolvedComponents(devicePath)) {
+    if (out.back() != '/') out.push_back('/');
+    out.append(NameToNative(part));
   }
   return out;
+}
+
+bool IsDeviceRootPath(std::string_view devicePath) {
+  return ResolvedComponents(devicePath).empty();
 }
 
 std::string ToDevicePath(std::string_view nativePath) {

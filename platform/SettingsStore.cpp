@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/DataFolder.h"
+#include "platform/KeyFileText.h"
 
 namespace platform {
 
@@ -15,12 +16,23 @@ struct SettingsStore::KeyFile {
 };
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)), file_(new KeyFile) {
+  gchar* contents = nullptr;
+  gsize length = 0;
+  GError* error = nullptr;
+  if (!g_file_get_contents(path_.c_str(), &contents, &length, &error)) {
+    // Missing: start empty. Present but unreadable: start empty and keep
+    // the file as it is.
+    writable_ = g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
+    g_error_free(error);
+    return;
+  }
   // Comments and translations are of no use here; keep the file as written.
-  if (!g_key_file_load_from_file(file_->keys, path_.c_str(), G_KEY_FILE_NONE, nullptr)) {
-    // Missing or garbled: start empty so every setting takes its default.
+  if (!g_key_file_load_from_data(file_->keys, contents, length, G_KEY_FILE_NONE, nullptr)) {
+    // Garbled: start empty so every setting takes its default.
     g_key_file_free(file_->keys);
     file_->keys = g_key_file_new();
   }
+  g_free(contents);
 }
 
 SettingsStore::~SettingsStore() { delete file_; }
@@ -47,9 +59,9 @@ std::optional<int32_t> SettingsStore::GetInt(const std::string& section,
 
 std::optional<std::string> SettingsStore::GetString(const std::string& section,
                                                     const std::string& key) const {
-  gchar* raw = g_key_file_get_string(file_->keys, section.c_str(), key.c_str(), nullptr);
+  gchar* raw = g_key_file_get_value(file_->keys, section.c_str(), key.c_str(), nullptr);
   if (raw == nullptr) return std::nullopt;
-  std::string value = raw;
+  std::string value = UnescapeKeyFileValue(raw);
   g_free(raw);
   return value;
 }
@@ -61,18 +73,26 @@ bool SettingsStore::SetInt(const std::string& section, const std::string& key, i
 
 bool SettingsStore::SetString(const std::string& section, const std::string& key,
                               const std::string& value) {
-  g_key_file_set_string(file_->keys, section.c_str(), key.c_str(), value.c_str());
+  g_key_file_set_value(file_->keys, section.c_str(), key.c_str(),
+                       EscapeKeyFileValue(value).c_str());
   return Save();
 }
 
 bool SettingsStore::Save() {
-  std::string folder = path_.substr(0, path_.find_last_of('/'));
-  if (!folder.empty()) g_mkdir_with_parents(folder.c_str(), 0700);
+  if (!writable_) return false;
+  size_t slash = path_.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) {
+    g_mkdir_with_parents(path_.substr(0, slash).c_str(), 0700);
+  }
   gsize length = 0;
   gchar* data = g_key_file_to_data(file_->keys, &length, nullptr);
-  // g_file_set_contents writes a temporary file and renames it into place, so
-  // an interrupted write never leaves a half-written settings file.
-  gboolean ok = g_file_set_contents(path_.c_str(), data, static_cast<gssize>(length), nullptr);
+  // A temporary file renamed into place: an interrupted write never leaves a
+  // half-written settings file.
+  gboolean ok = g_file_set_contents_full(
+      path_.c_str(), data, static_cast<gssize>(length),
+      static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT |
+                                         G_FILE_SET_CONTENTS_ONLY_EXISTING),
+      0600, nullptr);
   g_free(data);
   return ok == TRUE;
 }

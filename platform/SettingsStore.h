@@ -9,8 +9,10 @@ namespace platform {
 
 class SettingsStore {
  public:
-  // Opens the store at `path`; a missing, unreadable or garbled file gives an
-  // empty store (every read falls back to its default).
+  // Opens the store at `path`. A missing or garbled file gives an empty store
+  // (every read falls back to its default). A file that exists but cannot be
+  // read gives an empty store that is never written, so the settings in it
+  // are not replaced by defaults.
   explicit SettingsStore(std::string path);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
@@ -23,9 +25,11 @@ class SettingsStore {
 
   // Integers are read back as signed 32-bit values: a stored 4294967295 is -1.
   std::optional<int32_t> GetInt(const std::string& section, const std::string& key) const;
+  // Any bytes come back as they were stored.
   std::optional<std::string> GetString(const std::string& section, const std::string& key) const;
 
-  // Each write reaches the file at once; false when the file cannot be written.
+  // Each write reaches the file at once (created with mode 0600, as it holds
+  // scrambled passwords); false when the file cannot be written.
   bool SetInt(const std::string& section, const std::string& key, int32_t value);
   bool SetString(const std::string& section, const std::string& key, const std::string& value);
 
@@ -33,6 +37,7 @@ class SettingsStore {
   bool Save();
 
   std::string path_;
+  bool writable_ = true;
   struct KeyFile;
   KeyFile* file_;
 };

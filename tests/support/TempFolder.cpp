@@ -1,7 +1,10 @@
 #include "tests/support/TempFolder.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,8 +14,10 @@
 namespace tallow::test {
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "tallow-test-XXXXXX").string();
+TempFolder::TempFolder() : TempFolder(fs::temp_directory_path().string()) {}
+
+TempFolder::TempFolder(const std::string& parent) {
+  std::string pattern = (fs::path(parent) / "tallow-test-XXXXXX").string();
   char* made = ::mkdtemp(pattern.data());
   if (made == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = made;
@@ -46,8 +51,11 @@ void Restore(const char* name, const std::optional<std::string>& value) {
 }
 }  // namespace
 
-Sandbox::Sandbox()
-    : saved_(new Saved{Get("TALLOW_DEVICE_ROOT"), Get("XDG_CONFIG_HOME"), Get("XDG_DATA_HOME")}) {
+Sandbox::Sandbox() : Sandbox(fs::temp_directory_path().string()) {}
+
+Sandbox::Sandbox(const std::string& deviceParent)
+    : device_(deviceParent),
+      saved_(new Saved{Get("TALLOW_DEVICE_ROOT"), Get("XDG_CONFIG_HOME"), Get("XDG_DATA_HOME")}) {
   ::setenv("TALLOW_DEVICE_ROOT", device_.path().c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
   ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
@@ -75,5 +83,22 @@ std::string ReadFile(const std::string& path) {
 }
 
 void MakeFolders(const std::string& path) { fs::create_directories(path); }
+
+int ExitCodeAsOrdinaryUser(const std::function<int()>& body) {
+  pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0) {
+      bool dropped = ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+                     ::setresuid(kNobody, kNobody, kNobody) == 0;
+      if (!dropped) ::_exit(125);
+    }
+    ::_exit(body());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
 
 }  // namespace tallow::test

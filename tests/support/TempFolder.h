@@ -2,6 +2,7 @@
 // Test fixtures: a temporary folder that is removed with everything in it, and
 // a sandbox that points the device root and the XDG folders at temporary
 // folders for the life of a test.
+#include <functional>
 #include <string>
 
 namespace tallow::test {
@@ -9,6 +10,8 @@ namespace tallow::test {
 class TempFolder {
  public:
   TempFolder();
+  // A folder below `parent` instead of the system's temporary folder.
+  explicit TempFolder(const std::string& parent);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -27,6 +30,9 @@ class TempFolder {
 class Sandbox {
  public:
   Sandbox();
+  // The same, with the device root made below `deviceParent` (for tests that
+  // need a file system with a particular feature, such as extended attributes).
+  explicit Sandbox(const std::string& deviceParent);
   ~Sandbox();
   Sandbox(const Sandbox&) = delete;
   Sandbox& operator=(const Sandbox&) = delete;
@@ -47,5 +53,12 @@ class Sandbox {
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 void MakeFolders(const std::string& path);
+
+// Runs `body` in a forked child and returns its result as the child's exit
+// code (-1 when the child did not exit normally). When the test runs as root,
+// the child first becomes user and group 65534 ("nobody"), so permission
+// checks apply as they do for an ordinary user; the caller makes the paths it
+// needs reachable for that user.
+int ExitCodeAsOrdinaryUser(const std::function<int()>& body);
 
 }  // namespace tallow::test
