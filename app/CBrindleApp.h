@@ -26,6 +26,29 @@ class CBrindleApp {
 
   Settings& settings() { return settings_; }
 
+  // Start-up without a window: the sort order, the firewall settings, the FTP
+  // root's caption and the firewall user and password (unscrambled).
+  void LoadSettings();
+  // The whole start-up: LoadSettings, then `createMainWindow` (document, frame
+  // and views, shown with the title "Tallow"), then the network. False ends
+  // the program; a network that cannot be prepared is reported first.
+  bool InitInstance(const std::function<bool()>& createMainWindow);
+  // Exit step, always, whatever "SaveOnExit" says: the sort order and the
+  // firewall settings reach the store.
+  void ExitInstance();
+
+  // The whole command line (every argument joined by blanks) is the path of a
+  // transaction file to run at the first idle moment.
+  void SetCommandLine(int argc, const char* const* argv);
+  const std::string& commandLine() const { return commandLine_; }
+
+  // Called whenever the message queue is empty. The first call runs the
+  // command-line transaction (and may quit afterwards); every call then
+  // refreshes the pane indicator.
+  void OnIdle();
+  void SetTransactionRunner(std::function<void()> run) { runTransaction_ = std::move(run); }
+  void SetIdleHandler(std::function<void()> onIdle) { onIdle_ = std::move(onIdle); }
+
   // Dispatches waiting window messages so the screen repaints and "Stop" can be
   // chosen; does nothing while StopRequested is set or no operation runs.
   void PumpMessages();
@@ -62,6 +85,10 @@ class CBrindleApp {
   platform::SettingsStore store_;
   Settings settings_;
   std::function<void(int)> hintSink_;
+  std::function<void()> runTransaction_;
+  std::function<void()> onIdle_;
+  std::string commandLine_;
+  bool firstIdle_ = true;
 };
 
 }  // namespace tallow
