@@ -1,0 +1,50 @@
+#include "model/ListingSizeColumn.h"
+
+namespace tallow {
+
+std::string SizeQueryPath(std::string_view remotePath) {
+  std::string path(remotePath);
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  if (path.empty() || path[0] != '/') path.insert(path.begin(), '/');
+  return path;
+}
+
+void SizeColumnLearner::Learn(std::string_view line, int64_t trueSize, Column dateStart,
+                              Column dateEnd) {
+  // A failed query (-1) has no number to look for.
+  if (trueSize < kSmallestTeachingSize) return;
+  const std::string pattern = " " + std::to_string(trueSize) + " ";
+  size_t found = line.find(pattern);
+  while (found != std::string_view::npos && static_cast<Column>(found) >= dateStart &&
+         static_cast<Column>(found) < dateEnd) {
+    found = line.find(pattern, found + 1);
+  }
+  if (found == std::string_view::npos) return;
+
+  const Column start = static_cast<Column>(found);
+  const Column end = ReadNumberForward(line, start).column;
+  if (end == state_.sizeEndColumn) ++state_.sizeEndRepeats;
+  state_.sizeEndColumn = end;
+  if (start == state_.sizeStartColumn) ++state_.sizeStartRepeats;
+  state_.sizeStartColumn = start;
+  if (state_.sizeStartRepeats >= kRepeatsToLearn) {
+    state_.sizeColumnKnown = true;
+    state_.sizeByStart = true;
+  }
+  // Right-aligned sizes repeat both columns when their digit counts agree;
+  // the end column is the one that holds for every width.
+  if (state_.sizeEndRepeats >= kRepeatsToLearn) {
+    state_.sizeColumnKnown = true;
+    state_.sizeByStart = false;
+  }
+}
+
+int64_t SizeColumnLearner::ReadSize(std::string_view line) const {
+  if (state_.sizeByStart) return ReadUnsigned(line, state_.sizeStartColumn);
+  const Column first = ReadNumberBackward(line, state_.sizeEndColumn).column;
+  return first == kNoColumn ? kNoNumber : ReadUnsigned(line, first);
+}
+
+}  // namespace tallow

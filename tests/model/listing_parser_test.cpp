@@ -1,0 +1,239 @@
+// Listing lines as real servers print them, one table per server family:
+// folder flag, name, time and size of every line.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ListingParser.h"
+#include "tests/support/ListingFixtures.h"
+
+namespace {
+
+using tallow::ListingParser;
+using tallow::test::FakeServerSizes;
+using tallow::test::ScopedTimeZone;
+using tallow::test::Utc;
+
+// 15 June 2024, noon: dates without a year lie in 2024 up to 16 June, later
+// ones in 2023.
+const int64_t kNow = Utc(2024, 6, 15, 12, 0);
+constexpr const char* kFolder = "/pub";
+
+struct Row {
+  std::string line;
+  bool folder;
+  std::string name;
+  int64_t time;
+  int64_t size;  // files only
+};
+
+class ListingParserTable : public ::testing::Test {
+ protected:
+  ScopedTimeZone utc_{"UTC0"};
+
+  // Folder flag, name and time of every line; then the file sizes twice: first
+  // while the size column is being learned from the SIZE answers, then from
+  // the lines alone, with no SIZE asked.
+  static void ExpectTable(const std::vector<Row>& rows, bool sizesLearnable = true) {
+    ListingParser parser([] { return kNow; });
+    FakeServerSizes server;
+    for (const Row& row : rows) {
+      if (!row.folder) server.sizes[std::string(kFolder) + "/" + row.name] = row.size;
+    }
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.line);
+      EXPECT_EQ(tallow::IsFolderLine(row.line), row.folder);
+      EXPECT_EQ(tallow::GetLineName(row.line), row.name);
+      EXPECT_EQ(parser.GetLineTime(row.line), row.time);
+      if (row.folder) continue;
+      const tallow::SizeAndTime st =
+          parser.GetLineSize(std::string(kFolder) + "/" + row.name, row.line, server);
+      EXPECT_EQ(st.size, row.size);
+      EXPECT_EQ(st.time, row.time);
+    }
+    if (!sizesLearnable) return;
+    ASSERT_TRUE(parser.sizeColumn().sizeColumnKnown);
+    server.asked.clear();
+    for (const Row& row : rows) {
+      if (row.folder) continue;
+      SCOPED_TRACE(row.line);
+      EXPECT_EQ(parser.GetLineSize(std::string(kFolder) + "/" + row.name, row.line, server).size,
+                row.size);
+    }
+    EXPECT_TRUE(server.asked.empty());
+  }
+
+};
+
+TEST_F(ListingParserTable, Vsftpd) {
+  ExpectTable({
+      {"drwxr-xr-x    2 1001     1001         4096 Mar 05 09:07 pub", true, "pub",
+       Utc(2024, 3, 5, 9, 7), 0},
+      {"-rw-r--r--    1 1001     1001            6 Jan 02  2020 hello.txt", false, "hello.txt",
+       Utc(2020, 1, 2), 6},
+      {"lrwxrwxrwx    1 1001     1001            9 Dec 12 17:28 link.txt -> hello.txt", false,
+       "link.txt -> hello.txt", Utc(2023, 12, 12, 17, 28), 9},
+      {"-rw-r--r--    1 1001     1001            2 Dec 12 17:28 name with space.txt", false,
+       "name with space.txt", Utc(2023, 12, 12, 17, 28), 2},
+      {"-rw-r--r--    1 1001     1001        12345 Feb 29  2020 leap.dat", false, "leap.dat",
+       Utc(2020, 2, 29), 12345},
+      {"-rw-r--r--    1 1001     1001       654321 Jun 14 23:59 recent.log", false, "recent.log",
+       Utc(2024, 6, 14, 23, 59), 654321},
+      {"-rw-r--r--    1 1001     1001     98765432 Nov 30  2023 backup.tar", false, "backup.tar",
+       Utc(2023, 11, 30), 98765432},
+      {"-rw-r--r--    1 1001     1001         1024 Jul 04 08:00 a:b c.txt", false, "a:b c.txt",
+       Utc(2023, 7, 4, 8, 0), 1024},
+      {"-rw-r--r--    1 1001     1001         2048 May 01  2022 \xC3\x9C"
+       "bersicht.txt",
+       false,
+       "\xC3\x9C"
+       "bersicht.txt",
+       Utc(2022, 5, 1), 2048},
+      // Wider than its field: the date moves right, the size stays whole.
+      {"-rw-r--r--    1 1001     1001     12345678901 Jan 02  2020 huge.img", false, "huge.img",
+       Utc(2020, 1, 2), 12345678901},
+  });
+}
+
+TEST_F(ListingParserTable, Pyftpdlib) {
+  ExpectTable({
+      {"drwxr-xr-x   2 user user     4096 Jun 10 08:15 docs", true, "docs", Utc(2024, 6, 10, 8, 15),
+       0},
+      {"-rw-r--r--   1 user user        6 Jan 02  2020 hello.txt", false, "hello.txt",
+       Utc(2020, 1, 2), 6},
+      {"-rw-r--r--   1 user user     1500 Jan 02  2020 small.bin", false, "small.bin",
+       Utc(2020, 1, 2), 1500},
+      {"-rw-r--r--   1 user user    31337 Dec 24 18:00 gift list.odt", false, "gift list.odt",
+       Utc(2023, 12, 24, 18, 0), 31337},
+      {"-rw-r--r--   1 user user      404 Mar 31  2021 missing.html", false, "missing.html",
+       Utc(2021, 3, 31), 404},
+      {"-rw-r--r--   1 user user 10000000 Jun 15 11:59 ten.mb", false, "ten.mb",
+       Utc(2024, 6, 15, 11, 59), 10000000},
+      {"-rw-r--r--   1 user user       77 Sep 09 09:09 nines.txt", false, "nines.txt",
+       Utc(2023, 9, 9, 9, 9), 77},
+  });
+}
+
+TEST_F(ListingParserTable, PureFtpd) {
+  ExpectTable({
+      {"drwxr-xr-x    2 ftpuser    ftpgroup         4096 Mar  5 09:07 incoming", true, "incoming",
+       Utc(2024, 3, 5, 9, 7), 0},
+      {"-rw-r--r--    1 ftpuser    ftpgroup            6 Jan  2  2020 hello.txt", false,
+       "hello.txt", Utc(2020, 1, 2), 6},
+      {"-rw-r--r--    1 ftpuser    ftpgroup         1234 Jan  2  2020 two words.txt", false,
+       "two words.txt", Utc(2020, 1, 2), 1234},
+      {"-rw-r--r--    1 ftpuser    ftpgroup        56789 Jun  1 10:30 notes 2024.txt", false,
+       "notes 2024.txt", Utc(2024, 6, 1, 10, 30), 56789},
+      {"-rw-r--r--    1 ftpuser    ftpgroup       123456 Feb  3  2019 setup.exe", false,
+       "setup.exe", Utc(2019, 2, 3), 123456},
+      {"-rw-r--r--    1 ftpuser    ftpgroup      7777777 Oct 31 23:05 halloween.mp4", false,
+       "halloween.mp4", Utc(2023, 10, 31, 23, 5), 7777777},
+  });
+}
+
+TEST_F(ListingParserTable, Proftpd) {
+  ExpectTable({
+      {"drwxr-xr-x   2 ftp      ftp           512 Jan 15 10:30 pub", true, "pub",
+       Utc(2024, 1, 15, 10, 30), 0},
+      {"-rw-r--r--   1 ftp      ftp          1234 Jan  5  2001 read me.txt", false, "read me.txt",
+       Utc(2001, 1, 5), 1234},
+      {"-rw-r--r--   1 ftp      ftp         20480 Apr 30 18:45 clip:01.wav", false, "clip:01.wav",
+       Utc(2024, 4, 30, 18, 45), 20480},
+      {"-rw-r--r--   1 ftp      ftp           333 Sep  9  1999 old.txt", false, "old.txt",
+       Utc(1999, 9, 9), 333},
+      {"-rw-r--r--   1 ftp      ftp          4444 Aug 20 07:15 log", false, "log",
+       Utc(2023, 8, 20, 7, 15), 4444},
+      {"lrwxrwxrwx   1 ftp      ftp            11 Jan 15 10:30 current -> releases/1.2", false,
+       "current -> releases/1.2", Utc(2024, 1, 15, 10, 30), 11},
+  });
+}
+
+TEST_F(ListingParserTable, LsLong) {
+  ExpectTable({
+      {"-rw-r--r-- 1 alice staff   1234 Jan  5  2001 notes.txt", false, "notes.txt",
+       Utc(2001, 1, 5), 1234},
+      {"-rw-r--r-- 1 alice staff  56789 Mar  9 14:02 report 2024.pdf", false, "report 2024.pdf",
+       Utc(2024, 3, 9, 14, 2), 56789},
+      {"drwxr-xr-x 2 alice staff   4096 Feb 10 09:00 My Documents", true, "My Documents",
+       Utc(2024, 2, 10, 9, 0), 0},
+      {"-rw-r--r-- 1 alice staff    512 Dec  1  2023 caf\xE9.txt", false, "caf\xE9.txt",
+       Utc(2023, 12, 1), 512},
+      {"-rw-r--r-- 1 alice staff 104857 Jan 15  2024 data.bin", false, "data.bin", Utc(2024, 1, 15),
+       104857},
+      {"-rw-r--r-- 1 alice staff     12 Jun 15 09:30 today.txt", false, "today.txt",
+       Utc(2024, 6, 15, 9, 30), 12},
+  });
+}
+
+TEST_F(ListingParserTable, Dos) {
+  ExpectTable(
+      {
+          {"07-25-02  10:30PM       <DIR>          Incoming", true, "Incoming",
+           Utc(2002, 7, 25, 22, 30), 0},
+          {"07-25-02  10:30PM       <dir>          lower", true, "lower", Utc(2002, 7, 25, 22, 30),
+           0},
+          {"07-25-02  10:30AM                 1234 report.txt", false, "report.txt",
+           Utc(2002, 7, 25, 10, 30), 1234},
+          {"01-01-99  12:05AM                  512 old.txt", false, "old.txt",
+           Utc(1999, 1, 1, 0, 5), 512},
+          {"12-31-49  12:05PM                 4096 future.txt", false, "future.txt",
+           Utc(2049, 12, 31, 12, 5), 4096},
+          {"03-15-24  09:07AM          12345678901 big.iso", false, "big.iso",
+           Utc(2024, 3, 15, 9, 7), 12345678901},
+          {"07-25-02  10:30PM                    7 my file.txt", false, "my file.txt",
+           Utc(2002, 7, 25, 22, 30), 7},
+      },
+      /*sizesLearnable=*/false);
+}
+
+// Dates and names that the families above do not show; sizes are not at issue.
+TEST_F(ListingParserTable, DateAndNameVariants) {
+  struct Variant {
+    std::string line;
+    std::string name;
+    int64_t time;
+  } variants[] = {
+      {"-rw-r--r--  1 bob  staff  1234 Jan 5 2002 one space.txt", "one space.txt", Utc(2002, 1, 5)},
+      {"-rw-r--r--  1 bob  staff  1234 Jan  5 2002 aligned.txt", "aligned.txt", Utc(2002, 1, 5)},
+      {"-rw-r--r--  1 bob  staff  1234 Jan 5  2002 two blanks.txt", "two blanks.txt",
+       Utc(2002, 1, 5)},
+      {"-rw-r--r--  1 bob  staff  1234 JAN 15 10:30 upper.txt", "upper.txt",
+       Utc(2024, 1, 15, 10, 30)},
+      {"-rw-r--r--  1 bob  staff  1234 jan 15 10:30 lower.txt", "lower.txt",
+       Utc(2024, 1, 15, 10, 30)},
+      {"-rw-r--r--  1 bob  staff  1234 jAn 15  2002 mixed.txt", "mixed.txt", 0},
+      {"-rw-r--r--  1 bob  staff  1234 Jan 15 10:30PM evening.txt", "evening.txt",
+       Utc(2024, 1, 15, 22, 30)},
+      {"-rw-r--r--  1 bob  staff  1234 Jan 15 10:30 PM evening.txt", "evening.txt",
+       Utc(2024, 1, 15, 22, 30)},
+      {"-rw-r--r--  1 bob  staff  1234 Jan 15 12:05AM midnight.txt", "midnight.txt",
+       Utc(2024, 1, 15, 0, 5)},
+      {"-rw-r--r--  1 bob  staff  1234 Jan 15 12:05PM noon.txt", "noon.txt",
+       Utc(2024, 1, 15, 12, 5)},
+      {"-rw-r--r--  1 bob  staff  1234 Jan 15 12:30 amber.txt", "amber.txt",
+       Utc(2024, 1, 15, 12, 30)},
+      {"-rw-r--r--  1 bob  staff  1234 15-Jan-2002 10:30 dmy.txt", "dmy.txt",
+       Utc(2002, 1, 15, 10, 30)},
+      {"-rw-r--r--  1 bob  staff  1234 2002-15-Jan 10:30 ydm.txt", "ydm.txt",
+       Utc(2002, 1, 15, 10, 30)},
+      {"-rw-r--r--  1 bob  dom:users 1234 Jan 02  2020 grouped.txt", "grouped.txt",
+       Utc(2020, 1, 2)},
+      {"-rw-r--r--  1 bob  staff  1234 Jan 02  2020 a:b.txt", "a:b.txt", Utc(2020, 1, 2)},
+      {"-rw-r--r--  1 bob  staff  1234 some name", "some name", 0},
+  };
+  ListingParser parser([] { return kNow; });
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.line);
+    EXPECT_FALSE(tallow::IsFolderLine(v.line));
+    EXPECT_EQ(tallow::GetLineName(v.line), v.name);
+    EXPECT_EQ(parser.GetLineTime(v.line), v.time);
+  }
+}
+
+}  // namespace
