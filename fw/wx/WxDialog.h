@@ -1,0 +1,60 @@
+#pragma once
+// Dialogs built from their control lists (fw/DialogTemplate.h), laid out with
+// sizers, and the peer that keeps them in step with their fw::Dialog.
+#include <wx/dialog.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fw/Dialog.h"
+
+class wxSizer;
+
+namespace fw::wx {
+
+class TemplateDialog : public wxDialog {
+ public:
+  TemplateDialog(wxWindow* parent, Dialog& model);
+
+  // Stops every call back into the fw dialog (it is going away).
+  void Detach() { model_ = nullptr; }
+  // Shows the fw dialog's state of one control, or of all.
+  void Sync(int id);
+  void SyncAll();
+  void FocusControl(int id);
+  // Sizes the window to its contents; called once the dialog has been filled.
+  void FitToContents();
+
+ private:
+  void Build();
+  wxWindow* Create(wxWindow* parent, const ControlDef& def, bool startsRadioSet);
+  void BindControl(wxWindow* window, const ControlDef& def);
+  void SyncRows(int id, const ControlState& state);
+  void Relayout();
+
+  Dialog* model_;
+  std::map<int, wxWindow*> controls_;
+  std::map<int, ControlKind> kinds_;
+  std::map<int, std::vector<std::vector<std::string>>> shownRows_;
+};
+
+class WxDialogPeer : public DialogPeer {
+ public:
+  WxDialogPeer(TemplateDialog* window, Dialog& model, bool modal);
+  ~WxDialogPeer() override;
+
+  void ControlChanged(int id) override { window_->Sync(id); }
+  void CaptionChanged() override;
+  void FocusControl(int id) override { window_->FocusControl(id); }
+  void EndModal(int result) override;
+  bool ended() const { return ended_; }
+
+ private:
+  TemplateDialog* window_;
+  Dialog& model_;
+  bool modal_;
+  bool ended_ = false;
+};
+
+}  // namespace fw::wx
