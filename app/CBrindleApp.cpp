@@ -73,7 +73,9 @@ void CBrindleApp::OnIdle() {
 
 void CBrindleApp::PumpMessages() {
   if (StopRequested || !OperationRunning) return;
-  fw::backend().DispatchPending();
+  // Toolbar clicks are dropped so that a second command cannot start from
+  // there; the Stop button of the command bar stays usable.
+  fw::backend().DispatchPendingExceptToolBar();
 }
 
 void CBrindleApp::SendHintToViews(int hint) {

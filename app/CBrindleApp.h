@@ -50,7 +50,8 @@ class CBrindleApp {
   void SetIdleHandler(std::function<void()> onIdle) { onIdle_ = std::move(onIdle); }
 
   // Dispatches waiting window messages so the screen repaints and "Stop" can be
-  // chosen; does nothing while StopRequested is set or no operation runs.
+  // chosen (toolbar clicks are dropped); does nothing while StopRequested is
+  // set or no operation runs.
   void PumpMessages();
 
   // Sends an update hint to every view of the active document (no sender).
