@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/AskPasswordMarker.h"
+
 namespace tallow {
 
 // Options of a saved transaction (the header's flag byte). Bits not named here
@@ -15,9 +17,6 @@ inline constexpr TransactionFlags kRunSilently = 0x02;       // no error boxes d
 inline constexpr TransactionFlags kGenerateReport = 0x04;    // append to the report text file
 inline constexpr TransactionFlags kAlwaysSkipExisting = 0x08;
 inline constexpr TransactionFlags kAlwaysOverwriteExisting = 0x10;
-
-// Stored as the password when the account asks for it at log-in time.
-inline constexpr std::string_view kAskPasswordMarker = "|{<(ktp^oax)>}|";
 
 struct TransactionHeader {
   std::string server;

@@ -1,0 +1,140 @@
+#include "ftp/CFixedSocket.h"
+
+namespace tallow {
+
+using platform::IoStatus;
+using platform::Readiness;
+
+class CFixedSocket::BlockingCall {
+ public:
+  explicit BlockingCall(CFixedSocket& socket) : socket_(socket) {
+    entered_ = !socket_.inBlockingCall_;
+    if (entered_) {
+      socket_.inBlockingCall_ = true;
+      socket_.failure_ = Failure::None;
+    } else {
+      socket_.failure_ = Failure::InProgress;
+    }
+  }
+  ~BlockingCall() {
+    if (entered_) socket_.inBlockingCall_ = false;
+  }
+  BlockingCall(const BlockingCall&) = delete;
+  BlockingCall& operator=(const BlockingCall&) = delete;
+  // False when another blocking call is already running on the socket.
+  bool entered() const { return entered_; }
+
+ private:
+  CFixedSocket& socket_;
+  bool entered_;
+};
+
+bool CFixedSocket::WaitOnce(Readiness readiness, int& waits) {
+  if (waits >= policy_.maxWaits) {
+    failure_ = Failure::TimedOut;
+    return false;
+  }
+  ++waits;
+  if (WaitDispatching(socket_, readiness, policy_.waitMs) == platform::WaitResult::Failed) {
+    failure_ = Failure::Socket;
+    return false;
+  }
+  return true;
+}
+
+bool CFixedSocket::Create() {
+  failure_ = Failure::None;
+  if (socket_.Create()) return true;
+  failure_ = Failure::Socket;
+  return false;
+}
+
+bool CFixedSocket::CreateListening(int backlog) {
+  if (Create() && socket_.Bind("", 0) && socket_.Listen(backlog)) return true;
+  failure_ = Failure::Socket;
+  return false;
+}
+
+bool CFixedSocket::Connect(const std::string& host, int port) {
+  BlockingCall call(*this);
+  if (!call.entered()) return false;
+  if (!socket_.IsOpen() && !socket_.Create()) {
+    failure_ = Failure::Socket;
+    return false;
+  }
+  IoStatus started = socket_.StartConnect(host, port);
+  if (started == IoStatus::Done) return true;
+  if (started == IoStatus::Failed) {
+    failure_ = Failure::Socket;
+    return false;
+  }
+  int waits = 0;
+  for (;;) {
+    if (!WaitOnce(Readiness::Writable, waits)) return false;
+    if (socket_.Wait(Readiness::Writable, 0) != platform::WaitResult::Ready) continue;
+    if (socket_.FinishConnect()) return true;
+    failure_ = Failure::Socket;
+    return false;
+  }
+}
+
+bool CFixedSocket::Accept(CFixedSocket& connection) {
+  BlockingCall call(*this);
+  if (!call.entered()) return false;
+  int waits = 0;
+  for (;;) {
+    IoStatus status = socket_.Accept(connection.socket_);
+    if (status == IoStatus::Done) return true;
+    if (status == IoStatus::Failed) {
+      failure_ = Failure::Socket;
+      return false;
+    }
+    if (!WaitOnce(Readiness::Readable, waits)) return false;
+  }
+}
+
+std::ptrdiff_t CFixedSocket::Receive(void* buffer, size_t length) {
+  BlockingCall call(*this);
+  if (!call.entered()) return -1;
+  int waits = 0;
+  for (;;) {
+    platform::IoResult result = socket_.Receive(buffer, length);
+    switch (result.status) {
+      case IoStatus::Done:
+        return static_cast<std::ptrdiff_t>(result.count);
+      case IoStatus::Closed:
+        return 0;
+      case IoStatus::Failed:
+        failure_ = Failure::Socket;
+        return -1;
+      case IoStatus::WouldBlock:
+        break;
+    }
+    if (!WaitOnce(Readiness::Readable, waits)) return -1;
+  }
+}
+
+std::ptrdiff_t CFixedSocket::Send(const void* buffer, size_t length) {
+  if (length == 0) return 0;
+  BlockingCall call(*this);
+  if (!call.entered()) return -1;
+  const char* bytes = static_cast<const char*>(buffer);
+  size_t sent = 0;
+  int waits = 0;
+  while (sent < length) {
+    platform::IoResult result = socket_.Send(bytes + sent, length - sent);
+    if (result.status == IoStatus::Done) {
+      sent += result.count;
+      waits = 0;  // the peer is taking data: only fruitless waits count
+      continue;
+    }
+    if (result.status != IoStatus::WouldBlock) {
+      failure_ = Failure::Socket;
+      return -1;
+    }
+    if (!WaitOnce(Readiness::Writable, waits)) return -1;
+  }
+  return static_cast<std::ptrdiff_t>(length);
+}
+
+}  // namespace tallow

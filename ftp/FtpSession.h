@@ -1,0 +1,159 @@
+#pragma once
+// The one FTP session: the control connection and its last reply, log-in and
+// log-out, data connections, and the members the rest of the program hangs on
+// it (the remote directory model, the listing parser, the job totals). Its
+// operations live in one file per job: FtpControl.cpp (connection, commands,
+// replies), FtpLogIn.cpp (log-in walk, log-out), FtpDataPort.cpp (PORT and
+// listings), FtpFileSize.cpp (SIZE and local sizes), FtpRemoteCommands.cpp
+// (DELE, RMD, MKD, RNFR/RNTO), FtpSession.cpp (the rest). File transfers are
+// FileTransfer's (FileTransfer.h).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/CBrindleApp.h"
+#include "ftp/CControlSocket.h"
+#include "ftp/CommandWriter.h"
+#include "ftp/LogInMethods.h"
+#include "ftp/PasswordPrompt.h"
+#include "ftp/PasswordRequiredDialog.h"
+#include "ftp/ReplyReader.h"
+#include "ftp/SocketStream.h"
+#include "model/ListingParser.h"
+#include "model/RemoteDirectory.h"
+#include "model/RemoteServer.h"
+
+namespace tallow {
+
+class FtpSession : public RemoteServer, public RemoteSizeSource {
+ public:
+  explicit FtpSession(CBrindleApp& app, WaitPolicy waits = {});
+  ~FtpSession() override;
+  FtpSession(const FtpSession&) = delete;
+  FtpSession& operator=(const FtpSession&) = delete;
+
+  // --- Control connection (FtpControl.cpp) --------------------------------
+  // Opens the control connection with its reader and writer; reads nothing.
+  bool Connect(const std::string& host, int port);
+  // Writes one command line (its UTF-8 bytes and CR LF). A text holding CR, LF
+  // or NUL, or too long for the writer, is refused: nothing is sent.
+  bool SendCommand(const std::string& text);
+  // Reads one reply line into lastMessage and sets replyClass.
+  bool ReadLine();
+  // Reads a complete reply, single- or multi-line; lastMessage holds its last line.
+  bool ReadReply();
+  // SendCommand (unless `text` is empty), then ReadReply: true on a class 2 reply.
+  bool Command(const std::string& text) override;
+  // Releases writer, reader, stream and socket. Sends nothing.
+  void Close();
+  bool IsConnected() const { return controlSocket != nullptr; }
+
+  // Text the server sends while no exchange runs is shown to the user; the
+  // explorer's one-second timer calls this (see CControlSocket).
+  void PollServerMessages();
+
+  // --- Log-in (FtpLogIn.cpp) -----------------------------------------------
+  // Logs in to `host` with the firewall settings of the application; updates
+  // loggedIn, ftpRootCaption and the views. On false lastMessage says why
+  // (unless the password prompt was cancelled).
+  bool LogIn(const std::string& host, int port, const std::string& user,
+             const std::string& password);
+  // Connects and walks the step row of `p.method`; true when logged in.
+  bool LogInSequence(LogInParameters p);
+  // Sends QUIT (its reply is not read), tells the views and closes the connection.
+  void LogOut();
+
+  // --- Data connections (FtpDataPort.cpp) ----------------------------------
+  // "TYPE I": every transfer and listing is binary. True on a class 2 reply.
+  bool UseBinaryType();
+  // Tells the server (PORT) where to connect: `listener` is made to listen on
+  // a free local port of the control connection's address. True on a class 2 reply.
+  bool OpenDataPort(CFixedSocket& listener);
+  // LIST of the working folder over an active-mode data connection: the number
+  // of bytes appended to `sink`, or -1. Shows "Communication Error 15" / "16".
+  int64_t ListWorkingFolder(ListingSink& sink) override;
+
+  // --- Sizes (FtpFileSize.cpp) ---------------------------------------------
+  // The size in bytes of a local file (`remote` false, a device path) or of a
+  // remote file (SIZE; "\" counts as "/" and a leading "/" is added); -1 when
+  // the file cannot be opened or the server gives no size.
+  int64_t FileSize(const std::string& path, bool remote);
+  // The listing parser's size query: FileSize of the remote path.
+  int64_t QueryRemoteSize(const std::string& remotePath) override;
+
+  // --- Remote file commands (FtpRemoteCommands.cpp) -------------------------
+  // Each succeeds only on the reply code the server gives for success of its
+  // command (DELE, RMD and RNTO 250, MKD 257, RNFR 350); lastMessage holds the
+  // server's last reply or the network error. DeleteFile, RemoveFolder and
+  // RenameItem take paths relative to the server's root and send "/" + path.
+  bool DeleteFile(const std::string& path);
+  bool RemoveFolder(const std::string& path);
+  // Enters `parent`, then creates `name` in it; the parent's cached listing is
+  // dropped on success. Nothing but the folder change is sent when the parent
+  // cannot be entered.
+  bool MakeFolder(const std::string& parent, const std::string& name);
+  // RNFR, and RNTO only when the server accepted RNFR.
+  bool RenameItem(const std::string& oldPath, const std::string& newPath);
+
+  // --- Job report (FtpSession.cpp) -----------------------------------------
+  // Appends "ERROR: " + text + CR LF to the job report while reportEnabled is set.
+  void ReportError(const std::string& text);
+
+  const std::string& LastMessage() const override { return lastMessage; }
+  CBrindleApp& app() override { return app_; }
+  // How long this session's blocking calls wait; data connections wait the same.
+  const WaitPolicy& waits() const { return waits_; }
+  // The parser of this server's listings; its size-column learning is reset
+  // at every log-in and log-out.
+  ListingParser& listingParser() override { return listingParser_; }
+
+  // Control connection: absent (all four null) or open.
+  std::unique_ptr<CControlSocket> controlSocket;
+  std::unique_ptr<SocketStream> socketStream;
+  std::unique_ptr<ReplyReader> replyReader;
+  std::unique_ptr<CommandWriter> commandWriter;
+
+  // The last reply line read from the server, or the text of the last error.
+  std::string lastMessage;
+  // First digit of the last reply line: 1 preliminary, 2 completion,
+  // 3 intermediate, 4 and 5 negative.
+  int replyClass = 0;
+
+  // Server, user name and password of the last successful log-in.
+  std::string connectedHost;
+  std::string connectedUser;
+  std::string connectedPassword;
+
+  // The running transaction's report: errors are appended to the file at the
+  // device path `reportPath` while `reportEnabled` is set.
+  bool reportEnabled = false;
+  std::string reportPath;
+
+  // Asks for the password of an account saved without one (not owned): the
+  // Password Required dialog unless a caller puts another prompt here. Without
+  // a prompt such a log-in is abandoned as if it had been cancelled.
+  PasswordPrompt* passwordPrompt = &passwordDialog_;
+
+  // The bytes the running job's downloads and uploads will move: filled by
+  // the copy engine before the job, lowered by resumed transfers.
+  int64_t downloadTotal = 0;
+  int64_t uploadTotal = 0;
+
+  RemoteDirectory remoteDirectory{*this};
+
+ private:
+  // Forgets what the session knew of the server's folders and listing layout
+  // (log-in and log-out).
+  void ResetListingState();
+  // Command, with `ftpBusy` set; true when lastMessage starts with `code`.
+  bool CommandAnswers(const std::string& text, std::string_view code);
+
+  CBrindleApp& app_;
+  WaitPolicy waits_;
+  DialogPasswordPrompt passwordDialog_;
+  ListingParser listingParser_{RemoteDirectory::SystemNow};
+  bool binaryType_ = false;  // "TYPE I" was accepted on this connection
+};
+
+}  // namespace tallow

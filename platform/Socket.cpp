@@ -1,0 +1,177 @@
+#include "platform/Socket.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+namespace {
+
+bool ResolveIPv4(const std::string& host, int port, sockaddr_in& address) {
+  std::memset(&address, 0, sizeof address);
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  if (host.empty()) {
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    return true;
+  }
+  if (::inet_pton(AF_INET, host.c_str(), &address.sin_addr) == 1) return true;
+
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return false;
+  address.sin_addr = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+  ::freeaddrinfo(found);
+  return true;
+}
+
+std::optional<sockaddr_in> LocalName(int fd) {
+  sockaddr_in address{};
+  socklen_t length = sizeof address;
+  if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    return std::nullopt;
+  }
+  return address;
+}
+
+bool WouldBlock(int err) { return err == EAGAIN || err == EWOULDBLOCK; }
+
+}  // namespace
+
+Socket::~Socket() { Close(); }
+
+Socket::Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+
+Socket& Socket::operator=(Socket&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+    error_ = other.error_;
+  }
+  return *this;
+}
+
+void Socket::RememberError() { error_ = errno; }
+
+bool Socket::Create() {
+  Close();
+  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd_ < 0) {
+    RememberError();
+    return false;
+  }
+  return true;
+}
+
+void Socket::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool Socket::Bind(const std::string& address, int port) {
+  sockaddr_in local{};
+  if (!ResolveIPv4(address, port, local)) {
+    error_ = EADDRNOTAVAIL;
+    return false;
+  }
+  if (::bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+    RememberError();
+    return false;
+  }
+  return true;
+}
+
+bool Socket::Listen(int backlog) {
+  if (::listen(fd_, backlog) != 0) {
+    RememberError();
+    return false;
+  }
+  return true;
+}
+
+IoStatus Socket::Accept(Socket& connection) {
+  int accepted = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+  if (accepted < 0) {
+    RememberError();
+    return WouldBlock(error_) || error_ == EINTR ? IoStatus::WouldBlock : IoStatus::Failed;
+  }
+  connection.Close();
+  connection.fd_ = accepted;
+  return IoStatus::Done;
+}
+
+IoStatus Socket::StartConnect(const std::string& host, int port) {
+  sockaddr_in remote{};
+  if (port < 0 || port > 65535 || !ResolveIPv4(host, port, remote)) {
+    error_ = EHOSTUNREACH;
+    return IoStatus::Failed;
+  }
+  if (::connect(fd_, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) == 0) {
+    return IoStatus::Done;
+  }
+  RememberError();
+  return error_ == EINPROGRESS || error_ == EINTR ? IoStatus::WouldBlock : IoStatus::Failed;
+}
+
+bool Socket::FinishConnect() {
+  int pending = 0;
+  socklen_t length = sizeof pending;
+  if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &pending, &length) != 0) {
+    RememberError();
+    return false;
+  }
+  error_ = pending;
+  return pending == 0;
+}
+
+IoResult Socket::Receive(void* buffer, size_t length) {
+  ssize_t got = ::recv(fd_, buffer, length, 0);
+  if (got > 0) return {IoStatus::Done, static_cast<size_t>(got)};
+  if (got == 0) return {length == 0 ? IoStatus::Done : IoStatus::Closed, 0};
+  RememberError();
+  return {WouldBlock(error_) || error_ == EINTR ? IoStatus::WouldBlock : IoStatus::Failed, 0};
+}
+
+IoResult Socket::Send(const void* buffer, size_t length) {
+  // MSG_NOSIGNAL: a peer that has gone away is an error result, not SIGPIPE.
+  ssize_t sent = ::send(fd_, buffer, length, MSG_NOSIGNAL);
+  if (sent >= 0) return {IoStatus::Done, static_cast<size_t>(sent)};
+  RememberError();
+  return {WouldBlock(error_) || error_ == EINTR ? IoStatus::WouldBlock : IoStatus::Failed, 0};
+}
+
+WaitResult Socket::Wait(Readiness readiness, int timeoutMs) const {
+  if (fd_ < 0) return WaitResult::Failed;
+  pollfd entry{fd_, static_cast<short>(readiness == Readiness::Readable ? POLLIN : POLLOUT), 0};
+  int ready = ::poll(&entry, 1, timeoutMs < 0 ? 0 : timeoutMs);
+  if (ready < 0) return errno == EINTR ? WaitResult::TimedOut : WaitResult::Failed;
+  if (ready == 0) return WaitResult::TimedOut;
+  if (entry.revents & POLLNVAL) return WaitResult::Failed;
+  return WaitResult::Ready;  // POLLIN/POLLOUT, or POLLHUP/POLLERR for the next call to report
+}
+
+std::optional<std::string> Socket::LocalAddress() const {
+  auto local = LocalName(fd_);
+  if (!local) return std::nullopt;
+  char text[INET_ADDRSTRLEN] = {};
+  if (::inet_ntop(AF_INET, &local->sin_addr, text, sizeof text) == nullptr) return std::nullopt;
+  return std::string(text);
+}
+
+std::optional<int> Socket::LocalPort() const {
+  auto local = LocalName(fd_);
+  if (!local) return std::nullopt;
+  return static_cast<int>(ntohs(local->sin_port));
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// IPv4 stream sockets over POSIX, always non-blocking. Nothing here waits on
+// its own except Wait(): the FTP layer builds its blocking calls from short
+// waits so that it can dispatch window messages in between.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+enum class IoStatus {
+  Done,        // the call did its work (count says how much)
+  WouldBlock,  // nothing can be done right now; wait and try again
+  Closed,      // the peer has closed the connection (receive only)
+  Failed,      // a socket error; error() holds its errno
+};
+
+struct IoResult {
+  IoStatus status;
+  size_t count = 0;
+};
+
+enum class Readiness { Readable, Writable };
+enum class WaitResult { Ready, TimedOut, Failed };
+
+class Socket {
+ public:
+  Socket() = default;
+  ~Socket();
+  Socket(Socket&& other) noexcept;
+  Socket& operator=(Socket&& other) noexcept;
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+
+  // Makes a new non-blocking IPv4 stream socket (closing any previous one).
+  bool Create();
+  bool IsOpen() const { return fd_ >= 0; }
+  void Close();
+
+  // Binds to `address` (dotted; empty for any) and `port` (0 for any free port).
+  bool Bind(const std::string& address, int port);
+  bool Listen(int backlog);
+  // Takes one waiting connection into `connection` (which becomes non-blocking).
+  IoStatus Accept(Socket& connection);
+
+  // Starts connecting to `host` (a name, resolved here, or a dotted address).
+  // Done: connected at once; WouldBlock: wait for Writable, then FinishConnect.
+  IoStatus StartConnect(const std::string& host, int port);
+  // After the socket became writable: true when the connection was made.
+  bool FinishConnect();
+
+  IoResult Receive(void* buffer, size_t length);
+  IoResult Send(const void* buffer, size_t length);
+
+  // Waits up to `timeoutMs` for the socket to become ready. A socket whose peer
+  // has closed, or that has an error pending, counts as ready: the next call
+  // reports what happened.
+  WaitResult Wait(Readiness readiness, int timeoutMs) const;
+
+  // The local IPv4 address in dotted form and the local port.
+  std::optional<std::string> LocalAddress() const;
+  std::optional<int> LocalPort() const;
+
+  // errno of the last failed call (EINPROGRESS-style values included).
+  int error() const { return error_; }
+
+ private:
+  void RememberError();  // error_ = errno
+
+  int fd_ = -1;
+  int error_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,235 @@
+#include "tests/support/RealFtpServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace tallow::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kVsftpd = "/usr/sbin/vsftpd";
+constexpr const char* kPython = "/usr/bin/python3";
+constexpr auto kStartTimeout = std::chrono::seconds(15);
+constexpr auto kStopTimeout = std::chrono::seconds(5);
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+
+bool Executable(const char* path) { return ::access(path, X_OK) == 0; }
+
+// A port that nothing listens on right now (the kernel's choice of a free one).
+int FreePort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    port = ntohs(address.sin_port);
+  }
+  if (fd >= 0) ::close(fd);
+  return port;
+}
+
+// True when /proc/net/tcp shows a socket listening on 127.0.0.1:port.
+bool Listening(int port) {
+  std::ifstream table("/proc/net/tcp");
+  char wanted[32];
+  std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+  std::string line;
+  std::getline(table, line);  // header
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state;
+    fields >> slot >> local >> remote >> state;
+    if (local == wanted && state == "0A") return true;
+  }
+  return false;
+}
+
+bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+// The local user vsftpd logs in. Several test processes may get here at once;
+// useradd and chpasswd refuse while another holds the password files, so retry.
+bool EnsureServerUser() {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (::getpwnam(RealFtpServer::kUser) == nullptr) {
+      Run(std::string("useradd -M -d /tmp -s /bin/bash ") + RealFtpServer::kUser +
+          " >/dev/null 2>&1");
+    }
+    if (::getpwnam(RealFtpServer::kUser) != nullptr &&
+        Run(std::string("echo '") + RealFtpServer::kUser + ":" + RealFtpServer::kPassword +
+            "' | chpasswd >/dev/null 2>&1")) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+std::string VsftpdConfig(int port, const std::string& root) {
+  std::ostringstream config;
+  config << "listen=YES\n"
+         << "listen_ipv6=NO\n"
+         << "listen_address=127.0.0.1\n"
+         << "listen_port=" << port << "\n"
+         << "background=NO\n"
+         << "anonymous_enable=NO\n"
+         << "local_enable=YES\n"
+         << "local_root=" << root << "\n"
+         << "write_enable=YES\n"
+         << "local_umask=022\n"
+         << "pam_service_name=vsftpd\n"
+         << "secure_chroot_dir=/var/run/vsftpd/empty\n"
+         << "port_enable=YES\n"
+         << "connect_from_port_20=NO\n"
+         << "seccomp_sandbox=NO\n"
+         << "use_localtime=NO\n";
+  // The user sees root as "/", as with pyftpdlib: absolute paths stay inside it.
+  config << "chroot_local_user=YES\n"
+         << "allow_writeable_chroot=YES\n";
+  return config.str();
+}
+
+}  // namespace
+
+std::string RealFtpServer::Unavailable(Kind kind) {
+  if (kind == Kind::Vsftpd) {
+    if (!Executable(kVsftpd)) return "vsftpd is not installed (scripts/deps.sh installs it)";
+    if (::geteuid() != 0) return "vsftpd logs in a local user, which needs root; not root here";
+    if (!fs::is_directory("/var/run/vsftpd/empty")) return "/var/run/vsftpd/empty is missing";
+    return {};
+  }
+  if (!Executable(kPython) || !Run(std::string(kPython) + " -c 'import pyftpdlib' 2>/dev/null")) {
+    return "pyftpdlib is not installed for /usr/bin/python3 (scripts/deps.sh installs it)";
+  }
+  return {};
+}
+
+RealFtpServer::Kind RealFtpServer::Preferred() {
+  return Unavailable(Kind::Vsftpd).empty() ? Kind::Vsftpd : Kind::Pyftpdlib;
+}
+
+const char* RealFtpServer::Name(Kind kind) { return kind == Kind::Vsftpd ? "vsftpd" : "pyftpdlib"; }
+
+RealFtpServer::RealFtpServer(Kind kind) : kind_(kind) {
+  std::string why = Unavailable(kind);
+  if (!why.empty()) throw std::runtime_error(why);
+  if (kind == Kind::Vsftpd) {
+    if (!EnsureServerUser()) throw std::runtime_error("cannot create the FTP test user");
+    fs::permissions(root(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    HandRootToServerUser();
+  }
+  // A free port can be taken by someone else before the server binds it: try again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (TryStart(FreePort())) return;
+  }
+  throw std::runtime_error(std::string(Name(kind)) + " did not start:\n" + Log());
+}
+
+RealFtpServer::~RealFtpServer() { Stop(); }
+
+void RealFtpServer::HandRootToServerUser() const {
+  if (kind_ != Kind::Vsftpd) return;
+  const passwd* user = ::getpwnam(kUser);
+  if (user == nullptr) return;
+  ::chown(root().c_str(), user->pw_uid, user->pw_gid);
+  for (const auto& entry : fs::recursive_directory_iterator(root())) {
+    ::lchown(entry.path().c_str(), user->pw_uid, user->pw_gid);
+  }
+}
+
+std::string RealFtpServer::Log() const {
+  std::ifstream in(work_ / "server.log");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool RealFtpServer::TryStart(int port) {
+  if (port <= 0) return false;
+  std::vector<std::string> args;
+  if (kind_ == Kind::Vsftpd) {
+    std::string configPath = work_ / "vsftpd.conf";
+    std::ofstream(configPath) << VsftpdConfig(port, root());
+    args = {kVsftpd, configPath};
+  } else {
+    args = {kPython, "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", std::to_string(port), "-w"};
+    args.insert(args.end(), {"-d", root(), "-u", kUser, "-P", kPassword});
+  }
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  // Its own process group, so that stopping it also ends the sessions it forked.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  std::string logPath = work_ / "server.log";
+  posix_spawn_file_actions_addopen(&files, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_adddup2(&files, 1, 2);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  pid_t pid = -1;
+  int spawned = posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
+  if (spawned != 0) return false;
+  pid_ = pid;
+  port_ = port;
+
+  const auto deadline = Clock::now() + kStartTimeout;
+  while (Clock::now() < deadline) {
+    if (Listening(port)) return true;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {  // gave up (port taken, bad config)
+      pid_ = -1;
+      return false;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  Stop();
+  return false;
+}
+
+void RealFtpServer::Stop() {
+  if (pid_ <= 0) return;
+  ::kill(-pid_, SIGTERM);
+  const auto deadline = Clock::now() + kStopTimeout;
+  int status = 0;
+  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+    if (Clock::now() >= deadline) {
+      ::kill(-pid_, SIGKILL);
+      ::waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  pid_ = -1;
+}
+
+}  // namespace tallow::test

@@ -1,0 +1,63 @@
+#pragma once
+// Real FTP servers for tests and benchmarks: vsftpd or pyftpdlib, started on
+// 127.0.0.1 at a free port with a temporary root folder and a known user,
+// ready for active mode. The server is stopped (its whole process group) and
+// reaped when the object goes.
+//
+//   if (auto why = RealFtpServer::Unavailable(kind); !why.empty()) GTEST_SKIP() << why;
+//   RealFtpServer server(kind);
+//   WriteFile(server.root() + "/hello.txt", "hello\n");
+//   session.LogIn("127.0.0.1", server.port(), RealFtpServer::kUser, RealFtpServer::kPassword);
+//
+// vsftpd logs in a local system user, so it needs root: the user kUser is
+// created (useradd, chpasswd) when missing, and the root folder is handed to
+// it. Files a test adds later are readable by the server; to let the server
+// write into folders the test made, call HandRootToServerUser() afterwards.
+// pyftpdlib runs as the launching user with a virtual user, so it runs anywhere.
+#include <string>
+
+#include "tests/support/TempFolder.h"
+
+namespace tallow::test {
+
+class RealFtpServer {
+ public:
+  enum class Kind { Vsftpd, Pyftpdlib };
+
+  static constexpr const char* kUser = "tallowftp";
+  static constexpr const char* kPassword = "tallow-ftp-1";
+
+  // Empty when `kind` can run here, otherwise why not (for GTEST_SKIP).
+  static std::string Unavailable(Kind kind);
+  // vsftpd when it can run here, else pyftpdlib.
+  static Kind Preferred();
+  static const char* Name(Kind kind);
+
+  // Starts the server and waits until it listens; throws std::runtime_error
+  // when it cannot be started.
+  explicit RealFtpServer(Kind kind);
+  ~RealFtpServer();
+  RealFtpServer(const RealFtpServer&) = delete;
+  RealFtpServer& operator=(const RealFtpServer&) = delete;
+
+  Kind kind() const { return kind_; }
+  int port() const { return port_; }
+  // POSIX path of the folder the user sees as "/".
+  const std::string& root() const { return root_.path(); }
+  // Gives everything below root() to the server's user (vsftpd; no-op otherwise).
+  void HandRootToServerUser() const;
+  // What the server wrote to stdout and stderr so far (for failure messages).
+  std::string Log() const;
+
+ private:
+  bool TryStart(int port);
+  void Stop();
+
+  Kind kind_;
+  TempFolder work_;  // configuration and log
+  TempFolder root_;
+  int port_ = 0;
+  int pid_ = -1;
+};
+
+}  // namespace tallow::test

@@ -1,0 +1,338 @@
+#include "tests/support/ScriptedFtpServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+namespace tallow::test {
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t sent = 0;
+  while (sent < text.size()) {
+    ssize_t n = ::send(fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    sent += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string VerbOf(const std::string& line) {
+  std::string verb = line.substr(0, line.find(' '));
+  for (char& ch : verb) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return verb;
+}
+
+int ConnectTo(const std::string& host, int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  if (::inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1 ||
+      ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+ServerReply ServerReply::Text(std::string text) {
+  ServerReply reply;
+  reply.pieces.push_back(std::move(text));
+  return reply;
+}
+
+ServerReply ServerReply::Split(std::vector<std::string> pieces, int pauseMs) {
+  ServerReply reply;
+  reply.pieces = std::move(pieces);
+  reply.pauseMs = pauseMs;
+  return reply;
+}
+
+ServerReply ServerReply::CloseAfter(std::string text) {
+  ServerReply reply;
+  if (!text.empty()) reply.pieces.push_back(std::move(text));
+  reply.closeAfter = true;
+  return reply;
+}
+
+ServerReply ServerReply::SendData(std::string preliminary, std::string bytes,
+                                  std::string completion) {
+  ServerReply reply = Text(std::move(preliminary));
+  reply.data = DataDirection::Send;
+  reply.dataBytes = std::move(bytes);
+  reply.completion = std::move(completion);
+  return reply;
+}
+
+ServerReply ServerReply::ReceiveData(std::string preliminary, std::string completion) {
+  ServerReply reply = Text(std::move(preliminary));
+  reply.data = DataDirection::Receive;
+  reply.completion = std::move(completion);
+  return reply;
+}
+
+struct ScriptedFtpServer::Connection {
+  int fd;
+  bool closed = false;
+};
+
+ScriptedFtpServer::ScriptedFtpServer()
+    : greeting_(ServerReply::Text("220 Scripted server ready.\r\n")) {
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+      ::listen(listenFd_, 8) != 0 ||
+      ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (listenFd_ >= 0) ::close(listenFd_);
+    throw std::runtime_error("scripted FTP server: cannot listen on 127.0.0.1");
+  }
+  port_ = ntohs(address.sin_port);
+  wakeFd_ = ::eventfd(0, EFD_CLOEXEC);
+  if (wakeFd_ < 0) throw std::runtime_error("scripted FTP server: no eventfd");
+  thread_ = std::thread([this] { Run(); });
+}
+
+ScriptedFtpServer::~ScriptedFtpServer() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  uint64_t one = 1;
+  if (::write(wakeFd_, &one, sizeof one) != sizeof one) std::abort();
+  thread_.join();
+  ::close(listenFd_);
+  ::close(wakeFd_);
+  if (earlyDataFd_ >= 0) ::close(earlyDataFd_);
+}
+
+void ScriptedFtpServer::SetGreeting(ServerReply reply) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  greeting_ = std::move(reply);
+}
+
+void ScriptedFtpServer::On(const std::string& verb, ServerReply reply) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  script_[verb].push_back(std::move(reply));
+}
+
+void ScriptedFtpServer::SetConnectOnPort(bool enable) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  connectOnPort_ = enable;
+}
+
+bool ScriptedFtpServer::SendUnsolicited(const std::string& text) {
+  std::lock_guard<std::mutex> writing(writeMutex_);
+  int fd;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fd = clientFd_;
+  }
+  return fd >= 0 && WriteAll(fd, text);
+}
+
+std::vector<std::string> ScriptedFtpServer::commands() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return commands_;
+}
+
+bool ScriptedFtpServer::WaitForCommands(size_t count, int timeoutMs) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [&] { return commands_.size() >= count; });
+}
+
+bool ScriptedFtpServer::WaitForClient(int timeoutMs) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [&] { return clientFd_ >= 0; });
+}
+
+std::vector<std::string> ScriptedFtpServer::uploads() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return uploads_;
+}
+
+int ScriptedFtpServer::connectionCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return connections_;
+}
+
+bool ScriptedFtpServer::Stopping() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return stopping_;
+}
+
+bool ScriptedFtpServer::WaitReadable(int fd) const {
+  for (;;) {
+    pollfd entries[2] = {{fd, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    int ready = ::poll(entries, 2, -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0 || entries[1].revents != 0 || Stopping()) return false;
+    return true;
+  }
+}
+
+void ScriptedFtpServer::Run() {
+  while (WaitReadable(listenFd_)) {
+    int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) continue;
+    // A reply that follows another unanswered one (150, then 226) must not
+    // wait for the client's delayed acknowledgement.
+    int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    Serve(fd);
+  }
+}
+
+void ScriptedFtpServer::Serve(int clientFd) {
+  Connection c{clientFd};
+  ServerReply greeting;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    clientFd_ = clientFd;
+    ++connections_;
+    greeting = greeting_;
+  }
+  changed_.notify_all();
+  Play(c, greeting);
+
+  std::string pending;
+  while (!c.closed && WaitReadable(clientFd)) {
+    char buffer[4096];
+    ssize_t got = ::recv(clientFd, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    pending.append(buffer, static_cast<size_t>(got));
+    size_t lf;
+    while (!c.closed && (lf = pending.find('\n')) != std::string::npos) {
+      std::string line = pending.substr(0, lf);
+      pending.erase(0, lf + 1);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      Handle(c, line);
+    }
+  }
+
+  std::lock_guard<std::mutex> writing(writeMutex_);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    clientFd_ = -1;
+  }
+  ::close(clientFd);
+}
+
+void ScriptedFtpServer::Handle(Connection& c, const std::string& line) {
+  const std::string verb = VerbOf(line);
+  std::optional<ServerReply> scripted;
+  bool connectOnPort;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    commands_.push_back(line);
+    auto queue = script_.find(verb);
+    if (queue != script_.end() && !queue->second.empty()) {
+      scripted = std::move(queue->second.front());
+      queue->second.erase(queue->second.begin());
+    }
+    connectOnPort = connectOnPort_;
+  }
+  changed_.notify_all();
+
+  if (verb == "PORT") {
+    unsigned h1, h2, h3, h4, p1, p2;
+    if (std::sscanf(line.c_str() + 4, " %u,%u,%u,%u,%u,%u", &h1, &h2, &h3, &h4, &p1, &p2) == 6) {
+      dataHost_ = std::to_string(h1) + "." + std::to_string(h2) + "." + std::to_string(h3) + "." +
+                  std::to_string(h4);
+      dataPort_ = static_cast<int>(p1 * 256 + p2);
+      bool accepted = !scripted || (!scripted->pieces.empty() && scripted->pieces[0][0] == '2');
+      if (connectOnPort && accepted) {
+        if (earlyDataFd_ >= 0) ::close(earlyDataFd_);
+        earlyDataFd_ = ConnectTo(dataHost_, dataPort_);
+      }
+    }
+  }
+
+  if (scripted) {
+    Play(c, *scripted);
+  } else if (verb == "PORT") {
+    Play(c, ServerReply::Text("200 PORT command successful.\r\n"));
+  } else if (verb == "TYPE") {
+    Play(c, ServerReply::Text("200 Switching to Binary mode.\r\n"));
+  } else if (verb == "QUIT") {
+    Play(c, ServerReply::CloseAfter("221 Goodbye.\r\n"));
+  } else {
+    Play(c, ServerReply::Text("502 Command not scripted.\r\n"));
+  }
+}
+
+bool ScriptedFtpServer::WriteControl(Connection& c, const std::string& text) {
+  std::lock_guard<std::mutex> writing(writeMutex_);
+  return WriteAll(c.fd, text);
+}
+
+int ScriptedFtpServer::OpenDataConnection() {
+  if (earlyDataFd_ >= 0) {
+    int fd = earlyDataFd_;
+    earlyDataFd_ = -1;
+    return fd;
+  }
+  return dataPort_ > 0 ? ConnectTo(dataHost_, dataPort_) : -1;
+}
+
+void ScriptedFtpServer::Play(Connection& c, const ServerReply& reply) {
+  for (size_t i = 0; i < reply.pieces.size(); ++i) {
+    if (i > 0 && reply.pauseMs > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));
+    }
+    WriteControl(c, reply.pieces[i]);
+  }
+
+  if (reply.data != ServerReply::DataDirection::None) {
+    if (reply.completionBeforeData) WriteControl(c, reply.completion);
+    int dataFd = OpenDataConnection();
+    if (dataFd < 0) {
+      WriteControl(c, "425 Can't open data connection.\r\n");
+    } else {
+      if (reply.resetData) {
+        if (reply.data == ServerReply::DataDirection::Send) WriteAll(dataFd, reply.dataBytes);
+        linger reset{1, 0};  // close() then sends RST
+        ::setsockopt(dataFd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      } else if (reply.data == ServerReply::DataDirection::Send) {
+        WriteAll(dataFd, reply.dataBytes);
+      } else {
+        std::string received;
+        char buffer[65536];
+        while (WaitReadable(dataFd)) {
+          ssize_t got = ::recv(dataFd, buffer, sizeof buffer, 0);
+          if (got <= 0) break;
+          received.append(buffer, static_cast<size_t>(got));
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        uploads_.push_back(std::move(received));
+      }
+      ::close(dataFd);
+      if (!reply.completionBeforeData) WriteControl(c, reply.completion);
+    }
+  }
+
+  if (reply.closeAfter) c.closed = true;
+}
+
+}  // namespace tallow::test
