@@ -1,0 +1,54 @@
+#include "ui/IconTable.h"
+
+#include <utility>
+
+#include "fw/ImageList.h"
+#include "ui/IconIds.h"
+
+namespace tallow {
+
+void RegisterExplorerIcons() {
+  using fw::DrawnIcon;
+  using fw::ThemeIcon;
+  const std::pair<int, fw::ImageSource> table[] = {
+      {kIconProgram, ThemeIcon{"folder-remote"}},
+      // The shared icons.
+      {190, ThemeIcon{"folder-open"}},
+      {130, ThemeIcon{"folder"}},
+      {131, ThemeIcon{"folder-open"}},
+      {132, ThemeIcon{"computer"}},
+      {133, ThemeIcon{"text-x-generic"}},
+      {135, ThemeIcon{"application-x-executable"}},
+      {167, ThemeIcon{"emblem-symbolic-link"}},
+      {136, ThemeIcon{"network-workgroup"}},
+      {144, ThemeIcon{"network-server"}},
+      {159, DrawnIcon::Blank},  // the "..." placeholder shows its text only
+      {191, ThemeIcon{"folder-open"}},
+      {192, ThemeIcon{"network-server"}},
+      {193, ThemeIcon{"computer"}},
+      // State images.
+      {kIconNoMark, DrawnIcon::Blank},
+      {kIconCheckBoxOff, DrawnIcon::CheckBoxOff},
+      {kIconCheckBoxOn, DrawnIcon::CheckBoxOn},
+      {kIconShortcutBadge, DrawnIcon::ShortcutBadge},
+      {kIconRootBadge, DrawnIcon::RootBadge},
+      // Frame.
+      {kIconStop, DrawnIcon::Stop},
+      {kIconTreeActive, DrawnIcon::PaneTree},
+      {kIconListActive, DrawnIcon::PaneList},
+      // Toolbar 163, in button order.
+      {kToolBarPictureBase + 0, ThemeIcon{"view-dual"}},
+      {kToolBarPictureBase + 1, ThemeIcon{"go-previous"}},
+      {kToolBarPictureBase + 2, ThemeIcon{"view-refresh"}},
+      {kToolBarPictureBase + 3, ThemeIcon{"folder-new"}},
+      {kToolBarPictureBase + 4, ThemeIcon{"edit-cut"}},
+      {kToolBarPictureBase + 5, ThemeIcon{"edit-copy"}},
+      {kToolBarPictureBase + 6, ThemeIcon{"edit-paste"}},
+      {kToolBarPictureBase + 7, ThemeIcon{"edit-delete"}},
+      {kToolBarPictureBase + 8, ThemeIcon{"document-open-recent"}},
+      {kToolBarPictureBase + 9, ThemeIcon{"edit-find"}},
+  };
+  for (const auto& [id, picture] : table) fw::RegisterIcon(id, picture);
+}
+
+}  // namespace tallow

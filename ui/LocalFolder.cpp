@@ -1,0 +1,29 @@
+#include "ui/LocalFolder.h"
+
+#include "platform/FileAttributes.h"
+
+namespace tallow {
+
+std::string WithBackslash(std::string path) {
+  if (!path.empty() && path.back() != '\\') path += '\\';
+  return path;
+}
+
+LocalFolderContents ReadLocalFolder(const std::string& folder,
+                                    const std::function<bool(uint32_t)>& visible) {
+  LocalFolderContents contents;
+  std::string pattern = folder;
+  if (pattern.empty() || pattern.back() != '\\') pattern += '\\';
+  platform::FileFinder finder(pattern + "*.*");
+  platform::FindRecord record;
+  while (finder.Next(record)) {
+    if (record.name.empty() || record.name == "." || record.name == "..") continue;
+    if ((record.attributes & platform::kAttributeDirectory) != 0)
+      contents.folders.push_back(record);
+    else if (visible(record.attributes))
+      contents.files.push_back(record);
+  }
+  return contents;
+}
+
+}  // namespace tallow
