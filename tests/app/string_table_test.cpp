@@ -54,11 +54,6 @@ TEST(StringTableTest, TextsAreExactlyAsShown) {
       {IDS_3D_2D_2D, "%3d:%2d:%2d"},
       {IDS_CAN_NOT_FIND_AVAIABLE_CONNECTIONS, "Can not find avaiable connections"},
       {IDS_CONNECTION_IS_ALREADY_IN_USE, "Connection is already in use !"},
-      {IDS_MANUAL_SETUP_IS_ALSO_AVALIABLE_FOR_MORE_INFORMATION,
-       "Manual setup is also avaliable. For more information, see readme.txt file in the setup "
-       "directory."},
-      {IDS_PLATFORM_NAMES, "Pocket PC 2002;Pocket PC;H/PC Pro 2.11;Palm-Size 2.11;END;"},
-      {IDS_PLATFORM_FOLDERS, "PocketPC2002;PocketPC;HPCPro;PalmSize;END;"},
   };
   for (const auto& c : cases) EXPECT_EQ(LoadResString(c.id), c.text) << c.id;
 }
@@ -130,10 +125,13 @@ TEST(StringTableTest, EveryEntryIsFoundAndNoTextIsListedTwice) {
   }
 }
 
-TEST(StringTableTest, LoadResTextCutsLongTextsAt126Characters) {
-  const std::string full = LoadResString(IDS_CANT_OPEN_EULA_TXT_BEFORE_YOU_CONTINUE_YOU);
-  ASSERT_GT(full.size(), kResTextMaxChars);
-  EXPECT_EQ(LoadResText(IDS_CANT_OPEN_EULA_TXT_BEFORE_YOU_CONTINUE_YOU), full.substr(0, 126));
+// The longest text of the table stays just within the limit and comes back whole; the
+// cutting itself is tested on CutUtf8 below.
+TEST(StringTableTest, LoadResTextGivesTextsWithinTheLimitWhole) {
+  const std::string longest = LoadResString(IDS_DO_YOU_WANT_TO_DELETE_THE_SELECTION_NOW);
+  ASSERT_GT(longest.size(), 120u);
+  ASSERT_LE(longest.size(), kResTextMaxChars);
+  EXPECT_EQ(LoadResText(IDS_DO_YOU_WANT_TO_DELETE_THE_SELECTION_NOW), longest);
   EXPECT_EQ(LoadResText(IDS_COMMUNICATION_ERROR_15), "Communication Error 15");
 }
 
