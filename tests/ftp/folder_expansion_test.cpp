@@ -11,6 +11,7 @@
 
 #include "ftp/FolderExpansion.h"
 #include "model/TransactionFile.h"
+#include "tests/ftp/RealServerFixture.h"
 #include "tests/ftp/SessionFixture.h"
 #include "tests/support/RealFtpServer.h"
 
@@ -49,34 +50,16 @@ void Put(const std::string& path, const std::string& bytes = "x") {
 
 // --- Real servers ----------------------------------------------------------------
 
-class RealServerExpansionTest : public ::testing::TestWithParam<Kind> {
+class RealServerExpansionTest : public RealServerFixture {
  protected:
   void SetUp() override {
-    if (std::string why = RealFtpServer::Unavailable(GetParam()); !why.empty()) GTEST_SKIP() << why;
-    server = std::make_unique<RealFtpServer>(GetParam());
-    previousBackend = fw::SetBackend(&ui);
+    RealServerFixture::SetUp();
+    if (!server) return;
     ASSERT_TRUE(job.openJobFile(true, false));
     ASSERT_TRUE(job.writeHeader({"l", "l", "l", 0}));
   }
-  void TearDown() override {
-    if (server) fw::SetBackend(previousBackend);
-  }
-  void LogIn() {
-    server->HandRootToServerUser();
-    ASSERT_TRUE(
-        session.LogIn("127.0.0.1", server->port(), RealFtpServer::kUser, RealFtpServer::kPassword))
-        << session.lastMessage << server->Log();
-  }
   std::string Device(const std::string& relative) const { return sandbox.Device(relative); }
-  std::string Served(const std::string& relative) const { return server->root() + "/" + relative; }
 
-  Sandbox sandbox;
-  TempFolder folder;
-  CBrindleApp app{folder / "settings.ini"};
-  fw::headless::HeadlessBackend ui;
-  fw::Backend* previousBackend = nullptr;
-  std::unique_ptr<RealFtpServer> server;
-  FtpSession session{app};
   TransactionFile job;
 };
 

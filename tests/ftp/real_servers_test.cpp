@@ -2,15 +2,9 @@
 // 127.0.0.1, in active mode.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "app/CBrindleApp.h"
-#include "ftp/FtpSession.h"
-#include "fw/Backend.h"
-#include "fw/headless/HeadlessBackend.h"
-#include "tests/support/RealFtpServer.h"
-#include "tests/support/TempFolder.h"
+#include "tests/ftp/RealServerFixture.h"
 
 namespace tallow::test {
 namespace {
@@ -26,21 +20,16 @@ class StringSink : public ListingSink {
 
 using Kind = RealFtpServer::Kind;
 
-class RealServerTest : public ::testing::TestWithParam<Kind> {
+class RealServerTest : public RealServerFixture {
  protected:
   void SetUp() override {
-    std::string why = RealFtpServer::Unavailable(GetParam());
-    if (!why.empty()) GTEST_SKIP() << why;
-    server = std::make_unique<RealFtpServer>(GetParam());
-    WriteFile(server->root() + "/hello.txt", "hello\n");
-    WriteFile(server->root() + "/name with space.txt", "hi");
-    MakeFolders(server->root() + "/sub");
-    WriteFile(server->root() + "/sub/inner.txt", "inner");
+    RealServerFixture::SetUp();
+    if (!server) return;
+    WriteFile(Served("hello.txt"), "hello\n");
+    WriteFile(Served("name with space.txt"), "hi");
+    MakeFolders(Served("sub"));
+    WriteFile(Served("sub/inner.txt"), "inner");
     server->HandRootToServerUser();
-    previousBackend = fw::SetBackend(&ui);
-  }
-  void TearDown() override {
-    if (server) fw::SetBackend(previousBackend);
   }
 
   std::string ListWorkingFolder() {
@@ -49,19 +38,10 @@ class RealServerTest : public ::testing::TestWithParam<Kind> {
     EXPECT_EQ(bytes, static_cast<int64_t>(sink.text.size())) << session.lastMessage;
     return sink.text;
   }
-
-  TempFolder folder;
-  CBrindleApp app{folder / "settings.ini"};
-  fw::headless::HeadlessBackend ui;
-  fw::Backend* previousBackend = nullptr;
-  std::unique_ptr<RealFtpServer> server;
-  FtpSession session{app};
 };
 
 TEST_P(RealServerTest, LogsInListsTheRootAndASubFolderAndLogsOut) {
-  ASSERT_TRUE(
-      session.LogIn("127.0.0.1", server->port(), RealFtpServer::kUser, RealFtpServer::kPassword))
-      << session.lastMessage << server->Log();
+  LogIn();
   EXPECT_TRUE(app.loggedIn);
 
   std::string root = ListWorkingFolder();
@@ -76,7 +56,7 @@ TEST_P(RealServerTest, LogsInListsTheRootAndASubFolderAndLogsOut) {
   EXPECT_EQ(sub.find("hello.txt"), std::string::npos) << sub;
 
   // An empty folder is a successful listing of no bytes.
-  MakeFolders(server->root() + "/sub/empty");
+  MakeFolders(Served("sub/empty"));
   server->HandRootToServerUser();
   ASSERT_TRUE(session.Command("CWD empty")) << session.lastMessage;
   EXPECT_EQ(ListWorkingFolder(), "");

@@ -9,14 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "app/CBrindleApp.h"
 #include "ftp/FileTransfer.h"
-#include "ftp/FtpSession.h"
 #include "ftp/TransferProgress.h"
-#include "fw/Backend.h"
-#include "fw/headless/HeadlessBackend.h"
 #include "tests/ftp/PatternBytes.h"
-#include "tests/support/RealFtpServer.h"
+#include "tests/ftp/RealServerFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace tallow::test {
@@ -30,37 +26,21 @@ bool Exists(const std::string& posixPath) {
   return ::stat(posixPath.c_str(), &st) == 0;
 }
 
-class RealTransferTest : public ::testing::TestWithParam<Kind> {
+class RealTransferTest : public RealServerFixture {
  protected:
   void SetUp() override {
-    std::string why = RealFtpServer::Unavailable(GetParam());
-    if (!why.empty()) GTEST_SKIP() << why;
-    server = std::make_unique<RealFtpServer>(GetParam());
-    previousBackend = fw::SetBackend(&ui);
-    ASSERT_TRUE(
-        session.LogIn("127.0.0.1", server->port(), RealFtpServer::kUser, RealFtpServer::kPassword))
-        << session.lastMessage << server->Log();
-  }
-  void TearDown() override {
+    RealServerFixture::SetUp();
     if (!server) return;
-    session.LogOut();
-    fw::SetBackend(previousBackend);
+    LogIn();
   }
 
   // A file in the server's root, readable and replaceable by the server.
   void PutOnServer(const std::string& name, const std::string& bytes) {
-    WriteFile(server->root() + "/" + name, bytes);
+    WriteFile(Served(name), bytes);
     server->HandRootToServerUser();
   }
-  std::string OnServer(const std::string& name) { return ReadFile(server->root() + "/" + name); }
+  std::string OnServer(const std::string& name) { return ReadFile(Served(name)); }
 
-  Sandbox sandbox;
-  TempFolder folder;
-  CBrindleApp app{folder / "settings.ini"};
-  fw::headless::HeadlessBackend ui;
-  fw::Backend* previousBackend = nullptr;
-  std::unique_ptr<RealFtpServer> server;
-  FtpSession session{app};
   TransferProgress progress;
   FileTransfer transfer{session, progress};
 };

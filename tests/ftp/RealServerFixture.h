@@ -1,0 +1,56 @@
+#pragma once
+// What the tests against a real FTP server start from, once per server kind
+// (the test parameter): the server on 127.0.0.1 with a temporary root, an
+// application object with its own settings file, the headless window backend,
+// a device sandbox and an FTP session. A kind that cannot run here (vsftpd
+// without root) skips the test with the reason.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/CBrindleApp.h"
+#include "ftp/FtpSession.h"
+#include "fw/Backend.h"
+#include "fw/headless/HeadlessBackend.h"
+#include "tests/support/RealFtpServer.h"
+#include "tests/support/TempFolder.h"
+
+namespace tallow::test {
+
+class RealServerFixture : public ::testing::TestWithParam<RealFtpServer::Kind> {
+ protected:
+  void SetUp() override {
+    if (std::string why = RealFtpServer::Unavailable(GetParam()); !why.empty()) {
+      GTEST_SKIP() << why;
+    }
+    server = std::make_unique<RealFtpServer>(GetParam());
+    previousBackend = fw::SetBackend(&ui);
+  }
+  void TearDown() override {
+    if (!server) return;
+    if (app.loggedIn) session.LogOut();
+    fw::SetBackend(previousBackend);
+  }
+
+  // Gives the server's files to its user, then logs in with the known account.
+  void LogIn() {
+    server->HandRootToServerUser();
+    ASSERT_TRUE(
+        session.LogIn("127.0.0.1", server->port(), RealFtpServer::kUser, RealFtpServer::kPassword))
+        << session.lastMessage << server->Log();
+  }
+
+  // POSIX path of a file below the server's root.
+  std::string Served(const std::string& relative) const { return server->root() + "/" + relative; }
+
+  Sandbox sandbox;
+  TempFolder folder;
+  CBrindleApp app{folder / "settings.ini"};
+  fw::headless::HeadlessBackend ui;
+  fw::Backend* previousBackend = nullptr;
+  std::unique_ptr<RealFtpServer> server;
+  FtpSession session{app};
+};
+
+}  // namespace tallow::test
