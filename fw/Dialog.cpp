@@ -19,6 +19,7 @@ Dialog::Dialog(DialogTemplate dialogTemplate)
     s.items = c.items;
     s.enabled = (c.flags & kDisabled) == 0;
     s.visible = (c.flags & kHidden) == 0;
+    if (c.kind == ControlKind::Tree) trees_[c.id];
   }
 }
 
@@ -67,6 +68,13 @@ const ControlDef& Dialog::definition(int id) const {
   for (const ControlDef& c : template_.controls)
     if (c.id == id) return c;
   throw std::out_of_range("no control " + std::to_string(id));
+}
+
+DialogTree& Dialog::GetTree(int id) {
+  auto found = trees_.find(id);
+  if (found == trees_.end())
+    throw std::out_of_range("dialog \"" + caption_ + "\" has no tree " + std::to_string(id));
+  return found->second;
 }
 
 void Dialog::Changed(int id) {
@@ -123,17 +131,14 @@ void Dialog::ResetContent(int id) {
   ControlState& s = mutableState(id);
   s.items.clear();
   s.rows.clear();
+  s.rowImages.clear();
   s.selection = -1;
   Changed(id);
 }
 
 int Dialog::AddString(int id, const std::string& text) {
   ControlState& s = mutableState(id);
-  if (definition(id).kind == ControlKind::ReportList) {
-    s.rows.push_back({text});
-    Changed(id);
-    return static_cast<int>(s.rows.size()) - 1;
-  }
+  if (definition(id).kind == ControlKind::ReportList) return InsertRow(id, -1, {text});
   s.items.push_back(text);
   Changed(id);
   return static_cast<int>(s.items.size()) - 1;
@@ -158,10 +163,11 @@ void Dialog::SetSelection(int id, int index) {
   Changed(id);
 }
 
-int Dialog::InsertRow(int id, int index, std::vector<std::string> cells) {
+int Dialog::InsertRow(int id, int index, std::vector<std::string> cells, int image) {
   ControlState& s = mutableState(id);
   if (index < 0 || index > static_cast<int>(s.rows.size())) index = static_cast<int>(s.rows.size());
   s.rows.insert(s.rows.begin() + index, std::move(cells));
+  s.rowImages.insert(s.rowImages.begin() + index, image);
   if (s.selection >= index) ++s.selection;
   Changed(id);
   return index;
@@ -173,6 +179,19 @@ std::string Dialog::GetCell(int id, int row, int column) const {
   const auto& cells = s.rows[row];
   if (column < 0 || column >= static_cast<int>(cells.size())) return {};
   return cells[column];
+}
+
+int Dialog::GetRowImage(int id, int row) const {
+  const ControlState& s = state(id);
+  if (row < 0 || row >= static_cast<int>(s.rowImages.size())) return -1;
+  return s.rowImages[row];
+}
+
+void Dialog::SetRowImage(int id, int row, int image) {
+  ControlState& s = mutableState(id);
+  if (row < 0 || row >= static_cast<int>(s.rowImages.size())) return;
+  s.rowImages[row] = image;
+  Changed(id);
 }
 
 void Dialog::SetRange(int id, int low, int high) {
@@ -226,6 +245,8 @@ void Dialog::StopTimer(int timerId) {
   if (found != timers_.end()) found->second->Stop();
 }
 
+void Dialog::AttachTree(int id, TreeCtrl* control) { GetTree(id).Attach(control); }
+
 void Dialog::AttachPeer(DialogPeer* peer) {
   peer_ = peer;
   OnInitDialog();
@@ -234,6 +255,7 @@ void Dialog::AttachPeer(DialogPeer* peer) {
 void Dialog::DetachPeer() {
   peer_ = nullptr;
   timers_.clear();
+  for (auto& [id, dialogTree] : trees_) dialogTree.Attach(nullptr);
 }
 
 bool Dialog::Usable(int id) const {

@@ -15,6 +15,9 @@
 //     void OnOK() override { server = GetText(kServer); EndDialog(fw::kIdOk); }
 //   };
 //   AccountDialog dlg;  if (dlg.DoModal() == fw::kIdOk) ...
+//
+// A Tree control is the exception: its items live in the backend's control
+// while the window is open, reached through GetTree (fw/DialogTree.h).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +26,7 @@
 
 #include "fw/Command.h"
 #include "fw/DialogTemplate.h"
+#include "fw/DialogTree.h"
 #include "fw/Timer.h"
 
 namespace fw {
@@ -34,6 +38,7 @@ struct ControlState {
   bool visible = true;
   std::vector<std::string> items;              // drop-down and list box
   std::vector<std::vector<std::string>> rows;  // report list, one string per column
+  std::vector<int> rowImages;                  // report list: each row's small image, -1 none
   int selection = -1;                          // drop-down, list box, report list
   int rangeMin = 0;                            // progress bar
   int rangeMax = 100;
@@ -70,6 +75,7 @@ class Dialog {
   int result() const { return result_; }
 
   const DialogTemplate& dialogTemplate() const { return template_; }
+  const ControlDef& definition(int id) const;
   const std::string& caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
@@ -94,8 +100,14 @@ class Dialog {
   std::string GetString(int id, int index) const;
   int GetSelection(int id) const { return state(id).selection; }
   void SetSelection(int id, int index);
-  int InsertRow(int id, int index, std::vector<std::string> cells);
+  // `image` indexes the list's SmallImages; -1 shows none.
+  int InsertRow(int id, int index, std::vector<std::string> cells, int image = -1);
   std::string GetCell(int id, int row, int column) const;
+  int GetRowImage(int id, int row) const;  // -1 also for a row that does not exist
+  void SetRowImage(int id, int row, int image);
+
+  // The tree control of a Tree; the same object for the dialog's life.
+  DialogTree& GetTree(int id);
 
   void SetRange(int id, int low, int high);
   void SetPos(int id, int position);
@@ -113,11 +125,14 @@ class Dialog {
   void StartTimer(int timerId, int intervalMs, bool oneShot = false);
   void StopTimer(int timerId);
 
+  // --- Called by backends. A window attaches its tree controls first, then
+  // its peer (which runs OnInitDialog); DetachPeer detaches both.
+  void AttachTree(int id, TreeCtrl* control);
+  void AttachPeer(DialogPeer* peer);
+  void DetachPeer();
   // --- Called by backends and test drivers: the user's actions. Each changes
   // the state and runs the handler; actions on a disabled or hidden control
   // do nothing and return false.
-  void AttachPeer(DialogPeer* peer);  // peer's window exists; runs OnInitDialog
-  void DetachPeer();
   bool UserSetText(int id, const std::string& text);
   bool UserToggle(int id);  // check box: flips; radio button: selects
   bool UserSelect(int id, int index);
@@ -138,7 +153,6 @@ class Dialog {
 
  private:
   ControlState& mutableState(int id);
-  const ControlDef& definition(int id) const;
   void Changed(int id);
   bool Usable(int id) const;
   void ClearRadioSet(int id);
@@ -146,6 +160,7 @@ class Dialog {
   DialogTemplate template_;
   std::string caption_;
   std::map<int, ControlState> states_;
+  std::map<int, DialogTree> trees_;
   std::map<int, std::unique_ptr<Timer>> timers_;
   DialogPeer* peer_ = nullptr;
   std::unique_ptr<DialogPeer> ownedPeer_;  // modeless only

@@ -14,13 +14,16 @@
 // labels of consecutive field rows share one column and the fields line up.
 // Group(...) ... EndGroup() frames the rows between them. Push buttons go to
 // one right-aligned row at the bottom, in declared order, unless they are
-// marked Inline(), which keeps them where they are declared.
+// marked Inline(), which keeps them where they are declared. A row whose first
+// control is Centered() is centred in the dialog's width.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fw/ImageList.h"
 #include "fw/ListCtrl.h"
+#include "fw/TreeCtrl.h"
 
 namespace fw {
 
@@ -32,7 +35,8 @@ enum class ControlKind {
   Button,      // push button
   DropDown,    // drop-down list (selection only, no typing)
   ListBox,     // list of strings, single selection
-  ReportList,  // multi-column list of rows, single selection
+  ReportList,  // multi-column list of rows, single selection, a picture per row
+  Tree,        // tree control, driven through Dialog::GetTree (fw/DialogTree.h)
   Progress,    // progress bar
   DatePicker,  // date (and time of day, kept but not shown)
   Image,       // a picture
@@ -51,6 +55,8 @@ enum ControlFlag : unsigned {
   kInline = 1u << 7,      // push button laid out where declared
   kFirstInSet = 1u << 8,  // radio button that starts a new set
   kExpand = 1u << 9,      // the control takes spare width in its row
+  kBold = 1u << 10,       // label in bold type
+  kCentered = 1u << 11,   // label centred; centres the row it starts
 };
 
 struct ControlDef {
@@ -59,10 +65,12 @@ struct ControlDef {
   std::string text;
   unsigned flags = 0;
   int width = 0;  // pixels; 0: the kind's natural width
-  int lines = 0;  // visible text lines (multi-line edit) or rows (lists); 0: default
+  int lines = 0;  // visible text lines (multi-line edit) or rows (lists, trees); 0: default
   std::vector<std::string> items;        // drop-down and list box contents
   std::vector<ListColumn> columns;       // report list columns
+  std::vector<ImageSource> smallImages;  // report list: the 16 by 16 pictures rows refer to
   ImageSource image = DrawnIcon::Blank;  // Image control
+  TreeStyle treeStyle;                   // Tree control
 
   ControlDef&& SameRow() && {
     flags |= kSameRow;
@@ -105,6 +113,20 @@ struct ControlDef {
     items = std::move(list);
     return std::move(*this);
   }
+  // Report list: the image list of its rows (Dialog::InsertRow's `image`
+  // indexes it).
+  ControlDef&& SmallImages(std::vector<ImageSource> pictures) && {
+    smallImages = std::move(pictures);
+    return std::move(*this);
+  }
+  ControlDef&& Bold() && {
+    flags |= kBold;
+    return std::move(*this);
+  }
+  ControlDef&& Centered() && {
+    flags |= kCentered;
+    return std::move(*this);
+  }
 };
 
 inline ControlDef MakeControl(ControlKind kind, int id, std::string text = {}, unsigned flags = 0) {
@@ -142,6 +164,11 @@ inline ControlDef ReportList(int id, std::vector<ListColumn> columns) {
   def.columns = std::move(columns);
   return def;
 }
+inline ControlDef Tree(int id, const TreeStyle& style) {
+  ControlDef def = MakeControl(ControlKind::Tree, id, {}, kExpand);
+  def.treeStyle = style;
+  return def;
+}
 inline ControlDef Progress(int id) { return MakeControl(ControlKind::Progress, id, {}, kExpand); }
 inline ControlDef DatePicker(int id) { return MakeControl(ControlKind::DatePicker, id); }
 inline ControlDef Image(int id, ImageSource picture) {
@@ -157,6 +184,8 @@ inline ControlDef EndGroup() { return MakeControl(ControlKind::GroupEnd, 0); }
 struct DialogTemplate {
   std::string caption;
   std::vector<ControlDef> controls;
+  // The window's icon, large and small alike; none: the toolkit's default.
+  std::optional<ImageSource> icon = std::nullopt;
 };
 
 }  // namespace fw

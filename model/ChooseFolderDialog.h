@@ -3,13 +3,10 @@
 // uses it for the folder to begin its search in). OK takes the selected
 // folder's path into `chosenPath`; Cancel leaves it empty. The empty path is
 // also the answer for the "MyComputer" root: the device root.
-//
-// The caller supplies the tree control that the dialog shows its folders in.
 #include <string>
 
 #include "fw/Dialog.h"
 #include "fw/ImageList.h"
-#include "fw/TreeCtrl.h"
 #include "model/CDirectoryTree.h"
 
 namespace tallow {
@@ -20,7 +17,7 @@ class CChooseFolderDlg : public fw::Dialog {
   static constexpr int kClosedFolderIcon = 130;
   static constexpr int kOpenFolderIcon = 190;
 
-  explicit CChooseFolderDlg(fw::TreeCtrl& treeControl);
+  CChooseFolderDlg();
 
   CDirectoryTree& tree() { return tree_; }
 
@@ -31,8 +28,8 @@ class CChooseFolderDlg : public fw::Dialog {
   void OnOK() override;
 
  private:
-  CDirectoryTree tree_;
   fw::ImageList images_{fw::Size{16, 16}};
+  CDirectoryTree tree_;  // on the dialog's own tree control, kFolderTree
 };
 
 }  // namespace tallow

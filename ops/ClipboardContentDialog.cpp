@@ -7,11 +7,12 @@
 namespace tallow {
 namespace {
 
+// One picture per Image, in its order.
 std::vector<fw::ImageSource> Pictures() {
-  return {fw::ThemeIcon{"text-x-generic"}, fw::ThemeIcon{"network-workgroup"},
-          fw::ThemeIcon{"folder-remote"},  fw::ThemeIcon{"folder"},
-          fw::ThemeIcon{"edit-cut"},       fw::ThemeIcon{"edit-copy"},
-          fw::ThemeIcon{"edit-delete"}};
+  return {fw::ResourceIcon{kListIconLocalFile}, fw::ResourceIcon{kListIconFtpFile},
+          fw::ResourceIcon{kListIconFtpFolder}, fw::ResourceIcon{kListIconLocalFolder},
+          fw::ResourceIcon{kListIconCut},       fw::ResourceIcon{kListIconCopy},
+          fw::ResourceIcon{kListIconDelete}};
 }
 
 std::optional<int> KindImage(ItemKind kind) {

@@ -1,11 +1,7 @@
 #pragma once
 // A dialog that shows one single-column list of rows, each row with a
-// picture from the dialog's own image list: the base of the job lists and of
-// the clipboard view.
-//
-// Dialog lists of the window framework hold text rows only, so the picture
-// of each row is kept here beside the list (rowImages) for the backends to
-// draw once their dialog lists take pictures.
+// picture from the list's own small image list: the base of the job lists
+// and of the clipboard view.
 #include <string>
 #include <vector>
 
@@ -14,28 +10,43 @@
 
 namespace tallow {
 
+// Resource ids of the rows' pictures; RegisterExplorerIcons (ui/IconTable.h)
+// gives each one its picture.
+enum ListIcon : int {
+  kListIconLocalFile = 240,
+  kListIconFtpFile,
+  kListIconLocalFolder,
+  kListIconFtpFolder,
+  kListIconCut,
+  kListIconCopy,
+  kListIconDelete,
+  kListIconDone,
+  kListIconError,
+  kListIconWarning,
+  kListIconUpload,
+  kListIconDownload,
+  kListIconIfNewer,
+  kListIconDiscarded,
+};
+
 class IconListDialog : public fw::Dialog {
  public:
   static constexpr int kList = 1010;
 
-  const fw::ImageList& images() const { return images_; }
+  // The list's image list.
+  const std::vector<fw::ImageSource>& images() const { return definition(kList).smallImages; }
   int rowCount() const { return GetCount(kList); }
   std::string rowText(int row) const { return GetCell(kList, row, 0); }
-  // The image index of every row, in row order.
-  const std::vector<int>& rowImages() const { return rowImages_; }
+  int rowImage(int row) const { return GetRowImage(kList, row); }
 
  protected:
   // caption, an optional text above the list, and the one button (kIdOk)
   // that closes the dialog.
   IconListDialog(const std::string& caption, const std::string& text,
-                 const std::string& closeButton, const std::vector<fw::ImageSource>& pictures);
+                 const std::string& closeButton, std::vector<fw::ImageSource> pictures);
 
-  void ClearRows();
-  void AddRow(const std::string& text, int image);
-
- private:
-  fw::ImageList images_{fw::Size{16, 16}};
-  std::vector<int> rowImages_;
+  void ClearRows() { ResetContent(kList); }
+  void AddRow(const std::string& text, int image) { InsertRow(kList, -1, {text}, image); }
 };
 
 }  // namespace tallow

@@ -9,19 +9,19 @@ namespace {
 // One picture per JobInfoIcon, in its order; the list holds one spare.
 std::vector<fw::ImageSource> Pictures() {
   std::vector<fw::ImageSource> pictures = {
-      fw::ThemeIcon{"network-workgroup"},  // upload: FTP path
-      fw::ThemeIcon{"text-x-generic"},     // upload: local path
-      fw::ThemeIcon{"network-workgroup"},  // download: FTP path
-      fw::ThemeIcon{"text-x-generic"},     // download: local path
-      fw::ThemeIcon{"go-up"},              // upload size
-      fw::ThemeIcon{"go-down"},            // download size
-      fw::ThemeIcon{"edit-cut"},           // upload cut
-      fw::ThemeIcon{"edit-cut"},           // download cut
-      fw::ThemeIcon{"view-refresh"},       // upload if newer
-      fw::ThemeIcon{"view-refresh"},       // download if newer
-      fw::ThemeIcon{"process-stop"},       // discarded
-      fw::ThemeIcon{"edit-cut"},           // move
-      fw::ThemeIcon{"edit-copy"},          // copy
+      fw::ResourceIcon{kListIconFtpFile},    // upload: FTP path
+      fw::ResourceIcon{kListIconLocalFile},  // upload: local path
+      fw::ResourceIcon{kListIconFtpFile},    // download: FTP path
+      fw::ResourceIcon{kListIconLocalFile},  // download: local path
+      fw::ResourceIcon{kListIconUpload},     // upload size
+      fw::ResourceIcon{kListIconDownload},   // download size
+      fw::ResourceIcon{kListIconCut},        // upload cut
+      fw::ResourceIcon{kListIconCut},        // download cut
+      fw::ResourceIcon{kListIconIfNewer},    // upload if newer
+      fw::ResourceIcon{kListIconIfNewer},    // download if newer
+      fw::ResourceIcon{kListIconDiscarded},  // discarded
+      fw::ResourceIcon{kListIconCut},        // move
+      fw::ResourceIcon{kListIconCopy},       // copy
   };
   pictures.resize(kJobInfoImageCount, fw::DrawnIcon::Blank);
   return pictures;

@@ -9,13 +9,13 @@ namespace {
 // One picture per ReportIcon, in its order.
 std::vector<fw::ImageSource> Pictures() {
   return {
-      fw::ThemeIcon{"network-workgroup"},  // FTP file
-      fw::ThemeIcon{"text-x-generic"},     // local file
-      fw::ThemeIcon{"emblem-default"},     // done
-      fw::ThemeIcon{"dialog-error"},       // error
-      fw::ThemeIcon{"dialog-warning"},     // warning
-      fw::ThemeIcon{"edit-cut"},           // move
-      fw::ThemeIcon{"edit-copy"},          // copy
+      fw::ResourceIcon{kListIconFtpFile},    // FTP file
+      fw::ResourceIcon{kListIconLocalFile},  // local file
+      fw::ResourceIcon{kListIconDone},       // done
+      fw::ResourceIcon{kListIconError},      // error
+      fw::ResourceIcon{kListIconWarning},    // warning
+      fw::ResourceIcon{kListIconCut},        // move
+      fw::ResourceIcon{kListIconCopy},       // copy
   };
 }
 

@@ -8,17 +8,21 @@
 namespace setup {
 namespace {
 
+// The program icon: the picture the explorer gives its own windows.
+const fw::ThemeIcon kProgramIcon{"folder-remote"};
+
 fw::DialogTemplate AgreementTemplate() {
   return {LoadSetupString(IDS_END_USER_LICENSE_AGREEMENT),
           {
-              fw::Label(LoadSetupString(IDS_END_USER_LICENSE_AGREEMENT_HEADING)),
+              fw::Label(LoadSetupString(IDS_END_USER_LICENSE_AGREEMENT_HEADING)).Bold().Centered(),
               fw::Label(LoadSetupString(IDS_IMPORTANT_READ_CAREFULLY)),
               fw::Edit(AgreementDialog::kAgreementBox).ReadOnly().MultiLine(16).Width(560),
               fw::Label(LoadSetupString(IDS_THIS_END_USER_LICENSE_AGREEMENT_CAN_BE_FOUND)),
               fw::Label(LoadSetupString(IDS_DO_YOU_AGREE)),
               fw::DefaultButton(fw::kIdOk, LoadSetupString(IDS_I_AGREE)),
               fw::Button(fw::kIdCancel, LoadSetupString(IDS_I_DISAGREE)),
-          }};
+          },
+          kProgramIcon};
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ fw::DialogTemplate AboutTemplate() {
               fw::Label(LoadResString(IDS_CPU), CAboutDlg::kCpuLabel),
               fw::Label(CAboutDlg::CpuText(), CAboutDlg::kCpuValue).SameRow(),
               fw::DefaultButton(fw::kIdOk, LoadResString(IDS_OK)),
-          }};
+          },
+          fw::ResourceIcon{kIconProgram}};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fw/ImageList.h"
+#include "ops/IconListDialog.h"
 #include "ui/IconIds.h"
 
 namespace tallow {
@@ -47,6 +48,21 @@ void RegisterExplorerIcons() {
       {kToolBarPictureBase + 7, ThemeIcon{"edit-delete"}},
       {kToolBarPictureBase + 8, ThemeIcon{"document-open-recent"}},
       {kToolBarPictureBase + 9, ThemeIcon{"edit-find"}},
+      // Rows of the clipboard view and the job lists.
+      {kListIconLocalFile, ThemeIcon{"text-x-generic"}},
+      {kListIconFtpFile, ThemeIcon{"network-workgroup"}},
+      {kListIconLocalFolder, ThemeIcon{"folder"}},
+      {kListIconFtpFolder, ThemeIcon{"folder-remote"}},
+      {kListIconCut, ThemeIcon{"edit-cut"}},
+      {kListIconCopy, ThemeIcon{"edit-copy"}},
+      {kListIconDelete, ThemeIcon{"edit-delete"}},
+      {kListIconDone, ThemeIcon{"emblem-default"}},
+      {kListIconError, ThemeIcon{"dialog-error"}},
+      {kListIconWarning, ThemeIcon{"dialog-warning"}},
+      {kListIconUpload, ThemeIcon{"go-up"}},
+      {kListIconDownload, ThemeIcon{"go-down"}},
+      {kListIconIfNewer, ThemeIcon{"view-refresh"}},
+      {kListIconDiscarded, ThemeIcon{"process-stop"}},
   };
   for (const auto& [id, picture] : table) fw::RegisterIcon(id, picture);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The explorer's pictures: every resource id of ui/IconIds.h mapped to a
-// freedesktop theme icon or a picture the framework draws.
+// The explorer's pictures: every resource id of ui/IconIds.h and of the list
+// dialogs (ops/IconListDialog.h) mapped to a freedesktop theme icon or a
+// picture the framework draws.
 
 namespace tallow {
 

@@ -176,7 +176,8 @@ void HeadlessBackend::FrameGone(Frame* frame) { std::erase(frames_, frame); }
 void HeadlessBackend::TimerGone(HeadlessTimer* timer) { std::erase(timers_, timer); }
 
 void HeadlessBackend::RecordDialog(const Dialog& dialog, bool modal, bool answered) {
-  ShownDialog shown{dialog.caption(), modal, dialog.result(), answered, {}};
+  ShownDialog shown{dialog.dialogTemplate(), dialog.caption(), modal,
+                    dialog.result(),         answered,         {}};
   for (const ControlDef& c : dialog.dialogTemplate().controls)
     if (c.id != 0) shown.controls[c.id] = dialog.state(c.id);
   dialogs_.push_back(std::move(shown));

@@ -38,6 +38,7 @@ struct ShownMessage {
 
 // A dialog as it was when it closed.
 struct ShownDialog {
+  DialogTemplate dialogTemplate;  // also what backends only draw: icon, bold, centred
   std::string caption;
   bool modal = true;
   int result = 0;

@@ -1,11 +1,21 @@
 #pragma once
-// The headless window of a dialog: it only notes how the dialog ended, and
-// records the dialog with the backend when it closes.
+// The headless window of a dialog: it notes how the dialog ended, holds the
+// in-memory controls of the dialog's trees while it is open, and records the
+// dialog with the backend when it closes.
+#include <map>
+#include <memory>
+
 #include "fw/Dialog.h"
+#include "fw/headless/HeadlessTree.h"
 
 namespace fw::headless {
 
 class HeadlessBackend;
+
+// The in-memory control behind an open dialog's Tree, for tests to act on as
+// the user (UserExpand, UserSelect, ...). Throws std::logic_error when the
+// dialog is not open on the headless backend.
+TreeCtrl& OpenTree(Dialog& dialog, int id);
 
 class HeadlessDialogPeer : public fw::DialogPeer {
  public:
@@ -30,6 +40,7 @@ class HeadlessDialogPeer : public fw::DialogPeer {
   bool answered_ = true;
   int result_ = 0;
   int focused_ = 0;
+  std::map<int, std::unique_ptr<TreeCtrl>> trees_;
 };
 
 }  // namespace fw::headless

@@ -6,6 +6,8 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/gauge.h>
+#include <wx/iconbndl.h>
+#include <wx/imaglist.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -15,7 +17,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "fw/wx/WxArt.h"
+#include "fw/wx/WxTree.h"
 
 namespace fw::wx {
 namespace {
@@ -24,6 +29,7 @@ constexpr int kMargin = 10;    // around the dialog's contents
 constexpr int kRowGap = 6;     // between rows
 constexpr int kColumnGap = 8;  // between controls of a row
 constexpr int kFieldWidth = 220;
+constexpr int kSmallImage = 16;  // report list row pictures
 
 int CharHeight(wxWindow* w) { return w->GetCharHeight(); }
 
@@ -39,6 +45,7 @@ TemplateDialog::TemplateDialog(wxWindow* parent, Dialog& model)
     : wxDialog(parent, wxID_ANY, Utf8(model.caption()), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       model_(&model) {
+  if (const auto& icon = model.dialogTemplate().icon) SetWindowIcon(*icon);
   Build();
   SyncAll();
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
@@ -52,12 +59,67 @@ TemplateDialog::TemplateDialog(wxWindow* parent, Dialog& model)
   });
 }
 
+TemplateDialog::~TemplateDialog() = default;
+
+void TemplateDialog::SetWindowIcon(const ImageSource& picture) {
+  wxIconBundle icons;
+  for (int side : {16, 32}) {
+    wxIcon icon;
+    icon.CopyFromBitmap(RenderImage(picture, wxSize(side, side)));
+    icons.AddIcon(icon);
+  }
+  SetIcons(icons);
+}
+
+wxWindow* TemplateDialog::CreateTree(wxWindow* parent, const ControlDef& def) {
+  auto tree = std::make_unique<WxTree>(parent, def.treeStyle, /*framed=*/true);
+  wxWindow* window = tree->window();
+  const int rows = def.lines > 0 ? def.lines : 10;
+  window->SetMinSize(
+      wxSize(def.width > 0 ? def.width : kFieldWidth, rows * (CharHeight(parent) + 8)));
+  model_->AttachTree(def.id, tree.get());
+  trees_[def.id] = std::move(tree);
+  return window;
+}
+
+wxWindow* TemplateDialog::CreateReportList(wxWindow* parent, const ControlDef& def) {
+  int total = 0;
+  for (const ListColumn& c : def.columns) total += c.width;
+  const int rows = def.lines > 0 ? def.lines : 8;
+  // Columns without titles (a plain list of lines) get no header.
+  const bool titled = std::any_of(def.columns.begin(), def.columns.end(),
+                                  [](const ListColumn& c) { return !c.title.empty(); });
+  auto* list = new wxListCtrl(
+      parent, wxID_ANY, wxDefaultPosition,
+      wxSize(def.width > 0 ? def.width : std::max(total + 24, kFieldWidth),
+             (rows + 1) * (CharHeight(parent) + 10)),
+      wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_THEME | (titled ? 0 : wxLC_NO_HEADER));
+  for (std::size_t c = 0; c < def.columns.size(); ++c) {
+    const ListColumn& column = def.columns[c];
+    const int format = column.align == Align::Right    ? wxLIST_FORMAT_RIGHT
+                       : column.align == Align::Center ? wxLIST_FORMAT_CENTRE
+                                                       : wxLIST_FORMAT_LEFT;
+    list->InsertColumn(static_cast<long>(c), Utf8(column.title), format, column.width);
+  }
+  if (!def.smallImages.empty()) {
+    auto* images = new wxImageList(kSmallImage, kSmallImage, true);
+    for (const ImageSource& picture : def.smallImages)
+      images->Add(RenderImage(picture, wxSize(kSmallImage, kSmallImage)));
+    list->AssignImageList(images, wxIMAGE_LIST_SMALL);
+  }
+  return list;
+}
+
 wxWindow* TemplateDialog::Create(wxWindow* parent, const ControlDef& def, bool startsRadioSet) {
   const wxString text = Utf8(def.text);
   const int width = def.width > 0 ? def.width : -1;
   switch (def.kind) {
-    case ControlKind::Label:
-      return new wxStaticText(parent, wxID_ANY, text);
+    case ControlKind::Label: {
+      auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                     (def.flags & kCentered) ? wxALIGN_CENTRE_HORIZONTAL : 0);
+      if (def.flags & kBold) label->SetFont(label->GetFont().Bold());
+      return label;
+    }
     case ControlKind::Edit: {
       long style = 0;
       if (def.flags & kPassword) style |= wxTE_PASSWORD;
@@ -87,23 +149,10 @@ wxWindow* TemplateDialog::Create(wxWindow* parent, const ControlDef& def, bool s
                            wxSize(width > 0 ? width : kFieldWidth, rows * (CharHeight(parent) + 8)),
                            0, nullptr, wxLB_SINGLE);
     }
-    case ControlKind::ReportList: {
-      int total = 0;
-      for (const ListColumn& c : def.columns) total += c.width;
-      const int rows = def.lines > 0 ? def.lines : 8;
-      auto* list = new wxListCtrl(parent, wxID_ANY, wxDefaultPosition,
-                                  wxSize(width > 0 ? width : std::max(total + 24, kFieldWidth),
-                                         (rows + 1) * (CharHeight(parent) + 10)),
-                                  wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_THEME);
-      for (std::size_t c = 0; c < def.columns.size(); ++c) {
-        const ListColumn& column = def.columns[c];
-        const int format = column.align == Align::Right    ? wxLIST_FORMAT_RIGHT
-                           : column.align == Align::Center ? wxLIST_FORMAT_CENTRE
-                                                           : wxLIST_FORMAT_LEFT;
-        list->InsertColumn(static_cast<long>(c), Utf8(column.title), format, column.width);
-      }
-      return list;
-    }
+    case ControlKind::ReportList:
+      return CreateReportList(parent, def);
+    case ControlKind::Tree:
+      return CreateTree(parent, def);
     case ControlKind::Progress:
       return new wxGauge(parent, wxID_ANY, 100, wxDefaultPosition,
                          wxSize(width > 0 ? width : kFieldWidth, -1),
@@ -214,15 +263,18 @@ void TemplateDialog::Build() {
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     const bool field = IsFieldRow(row);
     wxWindow* label = field ? make(c, row[0]) : nullptr;
+    const bool centred = !field && (row[0]->flags & kCentered) != 0;
+    if (centred) line->AddStretchSpacer();
     bool tall = false;
     for (std::size_t i = field ? 1 : 0; i < row.size(); ++i) {
       wxWindow* w = make(c, row[i]);
       const bool expand = (row[i]->flags & kExpand) != 0;
       tall = tall || (row[i]->flags & kMultiLine) != 0 || row[i]->kind == ControlKind::ListBox ||
-             row[i]->kind == ControlKind::ReportList;
+             row[i]->kind == ControlKind::ReportList || row[i]->kind == ControlKind::Tree;
       const bool first = i == (field ? 1u : 0u);
       line->Add(w, expand ? 1 : 0, wxALIGN_CENTER_VERTICAL | (first ? 0 : wxLEFT), kColumnGap);
     }
+    if (centred) line->AddStretchSpacer();
     if (field) {
       if (c.fields == nullptr) {
         c.fields = new wxFlexGridSizer(2, kRowGap, kColumnGap);
@@ -300,21 +352,29 @@ void TemplateDialog::SyncAll() {
 
 void TemplateDialog::SyncRows(int id, const ControlState& state) {
   auto* list = static_cast<wxListCtrl*>(controls_[id]);
-  auto& shown = shownRows_[id];
-  const bool grows = state.rows.size() >= shown.size() &&
-                     (shown.empty() || state.rows[shown.size() - 1] == shown.back());
-  if (!grows || static_cast<std::size_t>(list->GetItemCount()) != shown.size()) {
+  ShownRows& shown = shownRows_[id];
+  const std::size_t kept = shown.cells.size();
+  const bool grows =
+      state.rows.size() >= kept && (kept == 0 || state.rows[kept - 1] == shown.cells.back());
+  if (!grows || static_cast<std::size_t>(list->GetItemCount()) != kept) {
     list->DeleteAllItems();
-    shown.clear();
+    shown = {};
   }
-  for (std::size_t r = shown.size(); r < state.rows.size(); ++r) {
+  const auto image = [&state](std::size_t row) {
+    return row < state.rowImages.size() ? state.rowImages[row] : -1;
+  };
+  for (std::size_t r = 0; r < shown.cells.size(); ++r)
+    if (shown.images[r] != image(r)) list->SetItemImage(static_cast<long>(r), image(r));
+  for (std::size_t r = shown.cells.size(); r < state.rows.size(); ++r) {
     const auto& cells = state.rows[r];
-    const long at = list->InsertItem(static_cast<long>(r), cells.empty() ? "" : Utf8(cells[0]));
+    const long at =
+        list->InsertItem(static_cast<long>(r), cells.empty() ? "" : Utf8(cells[0]), image(r));
     for (std::size_t c = 1;
          c < cells.size() && c < static_cast<std::size_t>(list->GetColumnCount()); ++c)
       list->SetItem(at, static_cast<long>(c), Utf8(cells[c]));
   }
-  shown = state.rows;
+  shown.cells = state.rows;
+  shown.images = state.rowImages;
   const long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
   if (selected != state.selection) {
     if (selected >= 0) list->SetItemState(selected, 0, wxLIST_STATE_SELECTED);

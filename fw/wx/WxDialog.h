@@ -4,6 +4,7 @@
 #include <wx/dialog.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@ class wxSizer;
 
 namespace fw::wx {
 
+class WxTree;
+
 class TemplateDialog : public wxDialog {
  public:
   TemplateDialog(wxWindow* parent, Dialog& model);
+  ~TemplateDialog() override;
 
   // Stops every call back into the fw dialog (it is going away).
   void Detach() { model_ = nullptr; }
@@ -30,13 +34,22 @@ class TemplateDialog : public wxDialog {
   void Build();
   wxWindow* Create(wxWindow* parent, const ControlDef& def, bool startsRadioSet);
   void BindControl(wxWindow* window, const ControlDef& def);
+  wxWindow* CreateTree(wxWindow* parent, const ControlDef& def);
+  wxWindow* CreateReportList(wxWindow* parent, const ControlDef& def);
+  void SetWindowIcon(const ImageSource& picture);
   void SyncRows(int id, const ControlState& state);
   void Relayout();
 
   Dialog* model_;
   std::map<int, wxWindow*> controls_;
   std::map<int, ControlKind> kinds_;
-  std::map<int, std::vector<std::vector<std::string>>> shownRows_;
+  // What a report list shows, to add only the rows that are new.
+  struct ShownRows {
+    std::vector<std::vector<std::string>> cells;
+    std::vector<int> images;
+  };
+  std::map<int, ShownRows> shownRows_;
+  std::map<int, std::unique_ptr<WxTree>> trees_;
 };
 
 class WxDialogPeer : public DialogPeer {

@@ -17,8 +17,8 @@ TreeItem Handle(const wxTreeItemId& id) {
   return TreeItem{reinterpret_cast<std::uint64_t>(id.GetID())};
 }
 
-long TreeStyleFlags(const TreeStyle& s) {
-  long flags = wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_NONE;
+long TreeStyleFlags(const TreeStyle& s, bool framed) {
+  long flags = wxTR_HIDE_ROOT | wxTR_SINGLE | (framed ? wxBORDER_THEME : wxBORDER_NONE);
   if (s.hasButtons) flags |= wxTR_HAS_BUTTONS;
   if (s.linesAtRoot) flags |= wxTR_LINES_AT_ROOT;
   if (!s.hasLines) flags |= wxTR_NO_LINES;
@@ -32,9 +32,9 @@ int StateToWx(int state) { return state <= 0 ? wxTREE_ITEMSTATE_NONE : state; }
 
 }  // namespace
 
-WxTree::WxTree(wxWindow* parent, const TreeStyle& style)
+WxTree::WxTree(wxWindow* parent, const TreeStyle& style, bool framed)
     : tree_(new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                           TreeStyleFlags(style))),
+                           TreeStyleFlags(style, framed))),
       style_(style) {
   tree_->AddRoot("");
   Bind();

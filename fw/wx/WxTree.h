@@ -12,7 +12,8 @@ class WaitBoxPanel;
 
 class WxTree : public fw::TreeCtrl {
  public:
-  WxTree(wxWindow* parent, const TreeStyle& style);
+  // `framed`: a themed border, as a tree inside a dialog has (a pane has none).
+  WxTree(wxWindow* parent, const TreeStyle& style, bool framed = false);
   ~WxTree() override;
 
   using fw::TreeCtrl::InsertItem;

@@ -1,12 +1,14 @@
-// The local folder tree and the "Choose Folder" dialog, on the headless tree.
+// The local folder tree and the "Choose Folder" dialog, on headless tree controls.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fw/Backend.h"
 #include "fw/headless/HeadlessBackend.h"
+#include "fw/headless/HeadlessDialogPeer.h"
 #include "fw/headless/HeadlessTree.h"
 #include "model/CDirectoryTree.h"
 #include "model/ChooseFolderDialog.h"
@@ -111,18 +113,28 @@ TEST_F(DirectoryTreeTest, SelectionGivesThePathBelowTheRoot) {
   EXPECT_EQ(tree.GetItemPath(Item("MyComputer/Windows/Fonts")), "Windows\\Fonts");
 }
 
-// The dialog run as a user would: `pick` is the item selected before OK, if any.
+// The dialog run as a user would, on the tree control of its own window.
 class ChooseFolderTest : public DirectoryTreeTest {
  protected:
-  std::string Choose(const std::string& pick, int button) {
-    CChooseFolderDlg dialog(control);
-    dialog.chosenPath = "left over";
+  using Script = std::function<void(fw::headless::TreeCtrl&)>;
+
+  // Runs `dialog` once: `act` works the tree, then `button` is pressed.
+  int Run(CChooseFolderDlg& dialog, const Script& act, int button) {
     ui.ScriptDialog("Choose Folder", [&](fw::Dialog& d) {
-      control.UserExpand(Item("MyComputer/Windows"));
-      if (!pick.empty()) control.UserSelect(Item(pick));
+      act(fw::headless::OpenTree(d, CChooseFolderDlg::kFolderTree));
       d.UserPress(button);
     });
-    EXPECT_EQ(dialog.DoModal(), button);
+    return dialog.DoModal();
+  }
+  // Opens "Windows", selects `pick` (if any) and presses `button`.
+  std::string Choose(const std::string& pick, int button) {
+    CChooseFolderDlg dialog;
+    dialog.chosenPath = "left over";
+    const Script act = [&](fw::headless::TreeCtrl& shown) {
+      shown.UserExpand(shown.Find("MyComputer/Windows"));
+      if (!pick.empty()) shown.UserSelect(shown.Find(pick));
+    };
+    EXPECT_EQ(Run(dialog, act, button), button);
     return dialog.chosenPath;
   }
 };
@@ -131,23 +143,49 @@ TEST_F(ChooseFolderTest, OkGivesTheSelectedFolderAndCancelNothing) {
   EXPECT_EQ(Choose("MyComputer/Windows/Fonts", fw::kIdOk), "Windows\\Fonts");
   EXPECT_EQ(Choose("MyComputer/Windows/Fonts", fw::kIdCancel), "");
   EXPECT_EQ(Choose("MyComputer", fw::kIdOk), "");  // the device root
-  // A second run starts again from one root.
-  EXPECT_THAT(ChildTexts({}), ElementsAre("MyComputer"));
+  EXPECT_EQ(Choose("", fw::kIdOk), "");            // nothing selected
+}
+
+TEST_F(ChooseFolderTest, EverySecondRunStartsFromOneRootAndNoSelection) {
+  CChooseFolderDlg dialog;
+  const auto pickFonts = [](fw::headless::TreeCtrl& shown) {
+    shown.UserExpand(shown.Find("MyComputer/Windows"));
+    shown.UserSelect(shown.Find("MyComputer/Windows/Fonts"));
+  };
+  ASSERT_EQ(Run(dialog, pickFonts, fw::kIdOk), fw::kIdOk);
+  EXPECT_EQ(dialog.chosenPath, "Windows\\Fonts");
+
+  std::vector<std::string> topLevel;
+  const auto look = [&](fw::headless::TreeCtrl& shown) {
+    for (fw::TreeItem item : shown.Children({})) topLevel.push_back(shown.GetText(item));
+  };
+  ASSERT_EQ(Run(dialog, look, fw::kIdOk), fw::kIdOk);
+  EXPECT_THAT(topLevel, ElementsAre("MyComputer"));
+  EXPECT_EQ(dialog.chosenPath, "");
 }
 
 TEST_F(ChooseFolderTest, ShowsTheFolderIconsAndTheText) {
-  CChooseFolderDlg dialog(control);
-  dialog.DoModal();  // unscripted: cancelled
+  CChooseFolderDlg dialog;
+  std::vector<fw::ImageSource> pictures;
+  std::vector<std::string> folders;
+  const auto look = [&](fw::headless::TreeCtrl& shown) {
+    const fw::ImageList* images = shown.imageList(fw::ImageListKind::Normal);
+    for (int i = 0; images != nullptr && i < images->count(); ++i)
+      pictures.push_back(images->at(i));
+    for (fw::TreeItem item : shown.Children(shown.Find("MyComputer")))
+      folders.push_back(shown.GetText(item));
+  };
+  Run(dialog, look, fw::kIdCancel);
 
-  const fw::ImageList* images = control.imageList(fw::ImageListKind::Normal);
-  ASSERT_NE(images, nullptr);
-  ASSERT_EQ(images->count(), 2);
-  EXPECT_EQ(images->at(0), fw::ImageSource(fw::ResourceIcon{130}));
-  EXPECT_EQ(images->at(1), fw::ImageSource(fw::ResourceIcon{190}));
+  EXPECT_THAT(pictures, ElementsAre(fw::ImageSource(fw::ResourceIcon{130}),
+                                    fw::ImageSource(fw::ResourceIcon{190})));
+  EXPECT_THAT(folders, UnorderedElementsAre("Windows", "My Documents"));
   ASSERT_EQ(ui.dialogs().size(), 1u);
   EXPECT_EQ(ui.dialogs()[0].caption, "Choose Folder");
   EXPECT_EQ(dialog.dialogTemplate().controls[0].text,
             "Select the folder where you want to begin the search");
+  EXPECT_EQ(dialog.dialogTemplate().controls[1].kind, fw::ControlKind::Tree);
+  EXPECT_EQ(dialog.dialogTemplate().controls[1].id, 1104);
 }
 
 }  // namespace

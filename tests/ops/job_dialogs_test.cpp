@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "fw/Backend.h"
@@ -22,11 +23,11 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Row = std::pair<std::string, int>;  // text, image index
 
+// The rows with the pictures the list control shows beside them.
 std::vector<Row> Rows(const IconListDialog& dialog) {
   std::vector<Row> rows;
-  EXPECT_EQ(dialog.rowImages().size(), static_cast<size_t>(dialog.rowCount()));
   for (int i = 0; i < dialog.rowCount(); ++i)
-    rows.emplace_back(dialog.rowText(i), dialog.rowImages()[i]);
+    rows.emplace_back(dialog.rowText(i), dialog.rowImage(i));
   return rows;
 }
 
@@ -81,7 +82,7 @@ TEST_F(JobDialogsTest, JobInfoListsWhatIsLeftToDo) {
 
   EXPECT_EQ(dialog.caption(), "Additional  Info");
   EXPECT_EQ(dialog.dialogTemplate().controls[0].text, "Files from the list will be up/downloaded");
-  EXPECT_EQ(dialog.images().count(), kJobInfoImageCount);
+  EXPECT_EQ(dialog.images().size(), static_cast<size_t>(kJobInfoImageCount));
   EXPECT_THAT(Rows(dialog), ElementsAreArray(jobInfoRows));
 }
 
@@ -93,7 +94,15 @@ TEST_F(JobDialogsTest, ReportListsWhatHappenedToEveryFile) {
 
   EXPECT_EQ(dialog.caption(), "Transaction Report");
   EXPECT_EQ(dialog.dialogTemplate().controls[0].text, "Last transaction detailed report");
-  EXPECT_EQ(dialog.images().count(), 7);
+  // Each row kind draws the picture registered for it.
+  const std::pair<ReportIcon, int> pictures[] = {
+      {ReportIcon::FtpFile, kListIconFtpFile}, {ReportIcon::LocalFile, kListIconLocalFile},
+      {ReportIcon::Done, kListIconDone},       {ReportIcon::Error, kListIconError},
+      {ReportIcon::Warning, kListIconWarning}, {ReportIcon::Move, kListIconCut},
+      {ReportIcon::Copy, kListIconCopy}};
+  ASSERT_EQ(dialog.images().size(), std::size(pictures));
+  for (const auto& [row, resource] : pictures)
+    EXPECT_EQ(dialog.images()[icon(row)], fw::ImageSource(fw::ResourceIcon{resource})) << resource;
   EXPECT_THAT(Rows(dialog), ElementsAreArray(reportRows));
 }
 
@@ -146,7 +155,21 @@ TEST_F(JobDialogsTest, ClipboardViewHeadsTheEntriesWithTheOperation) {
     expected.insert(expected.end(), entries.begin(), entries.end());
     EXPECT_THAT(Rows(dialog), ElementsAreArray(expected));
     EXPECT_EQ(dialog.caption(), "Clipboard Content");
-    EXPECT_EQ(dialog.images().count(), 7);
+  }
+  // The image list in its order: local file, FTP file, FTP folder, local
+  // folder, cut, copy, delete; each index draws the picture registered for it.
+  const std::pair<int, int> pictures[] = {{D::kLocalFileImage, kListIconLocalFile},
+                                          {D::kFtpFileImage, kListIconFtpFile},
+                                          {D::kFtpFolderImage, kListIconFtpFolder},
+                                          {D::kLocalFolderImage, kListIconLocalFolder},
+                                          {D::kCutImage, kListIconCut},
+                                          {D::kCopyImage, kListIconCopy},
+                                          {D::kDeleteImage, kListIconDelete}};
+  D dialog(clipboard, false);
+  ASSERT_EQ(dialog.images().size(), std::size(pictures));
+  for (int i = 0; i < static_cast<int>(std::size(pictures)); ++i) {
+    EXPECT_EQ(pictures[i].first, i);
+    EXPECT_EQ(dialog.images()[i], fw::ImageSource(fw::ResourceIcon{pictures[i].second})) << i;
   }
 
   clipboard.clear();  // as after a paste: only the header is left

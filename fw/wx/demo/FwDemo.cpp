@@ -1,10 +1,14 @@
 // fw_wx_demo: every part of the wxWidgets backend on screen - a frame with
 // menus, toolbar, command-bar button and the two-row splitter holding a tree
 // with check boxes and a report-style list - then a modeless progress box and
-// modal dialogs built from control lists. It checks a few behaviours with
+// modal dialogs built from control lists (a tree among them, a list with a
+// picture per row, a bold centred heading, window icons). It checks a few
+// behaviours with
 // simulated input, saves screenshots of the whole screen into the folder
 // given as its argument, and quits by timer: exit code 0 when every check held.
 #include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -253,6 +257,163 @@ class TransferDialog : public fw::Dialog {
     Show(kFrame0 + 1, true);  // the next animation frame takes the same place
     Shoot("dialog_transfer");
     UserPress(fw::kIdCancel);
+  }
+};
+
+// The open dialog window with this caption.
+wxTopLevelWindow* OpenWindow(const std::string& caption) {
+  for (wxWindow* w : wxTopLevelWindows) {
+    auto* top = dynamic_cast<wxTopLevelWindow*>(w);
+    if (top != nullptr && top->IsShown() && top->GetTitle().utf8_string() == caption) return top;
+  }
+  return nullptr;
+}
+
+// The first control of type T below `parent` that `wanted` accepts.
+template <class T>
+T* FindChild(
+    wxWindow* parent, const std::function<bool(T*)>& wanted = [](T*) { return true; }) {
+  if (parent == nullptr) return nullptr;
+  for (wxWindow* child : parent->GetChildren()) {
+    if (auto* found = dynamic_cast<T*>(child); found != nullptr && wanted(found)) return found;
+    if (T* deeper = FindChild<T>(child, wanted)) return deeper;
+  }
+  return nullptr;
+}
+
+// Clicks, with the real pointer, on the first point of `item`'s row that the
+// hit test of a dialog's tree puts on `part`; false when there is none.
+bool ClickTreeItem(fw::DialogTree& tree, fw::TreeItem item, fw::TreeHit part) {
+  wxTreeCtrl* window = static_cast<fw::wx::WxTree*>(tree.control())->window();
+  wxRect rect;
+  if (!window->GetBoundingRect(wxTreeItemId(reinterpret_cast<void*>(item.value)), rect, false))
+    return false;
+  const int y = rect.y + rect.height / 2;
+  for (int x = 0; x < rect.GetRight(); ++x) {
+    const fw::TreeHitTest hit = tree.HitTest({x, y});
+    if (hit.item != item || hit.where != part) continue;
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->ClientToScreen(wxPoint(x + 2, y)));
+    sim.MouseClick();
+    for (int i = 0; i < 10; ++i) fw::backend().DispatchPending();
+    return true;
+  }
+  return false;
+}
+
+enum { kFolderTree = 1104 };
+
+// "Choose Folder" in miniature: a tree in a dialog, filled in OnInitDialog
+// and driven through its notifications; a folder is read when it opens.
+class FolderDialog : public fw::Dialog, public fw::TreeEvents {
+ public:
+  FolderDialog()
+      : Dialog(
+            {"Choose Folder",
+             {fw::Label("Select the folder where you want to begin the search"),
+              fw::Tree(kFolderTree, {.editLabels = false, .checkBoxes = false}).Width(300).Rows(12),
+              fw::DefaultButton(fw::kIdOk, "OK"), fw::Button(fw::kIdCancel, "Cancel")},
+             fw::ThemeIcon{"folder-remote"}}) {
+    for (int id : {130, 131, 132}) images_.Add(fw::ResourceIcon{id});
+    GetTree(kFolderTree).SetImageList(fw::ImageListKind::Normal, &images_);
+    GetTree(kFolderTree).SetEvents(this);
+  }
+  std::string chosen;
+  std::vector<std::string> opened;
+
+ protected:
+  void OnInitDialog() override {
+    fw::TreeCtrl& tree = GetTree(kFolderTree);
+    const fw::TreeItem root = tree.InsertItem({}, {"MyComputer", 2, 2});
+    for (const char* name : {"My Documents", "Program Files", "Temp", "Windows"}) {
+      windows_ = tree.InsertItem(root, {name, 0, 1});
+      tree.InsertItem(windows_, {"...", -1, -1});
+    }
+    tree.Expand(root);
+    StartTimer(1, 300, true);
+  }
+  void OnItemExpanded(fw::TreeItem item, bool expanded) override {
+    fw::TreeCtrl& tree = GetTree(kFolderTree);
+    if (!expanded) return;
+    opened.push_back(tree.GetText(item));
+    tree.DeleteChildren(item);
+    for (const char* name : {"Fonts", "Start Menu", "System"}) tree.InsertItem(item, {name, 0, 1});
+  }
+  void OnSelectionChanged(fw::TreeItem now, fw::TreeItem) override {
+    chosen = now ? GetTree(kFolderTree).GetText(now) : std::string();
+  }
+  void OnTimer(int) override {
+    fw::DialogTree& tree = GetTree(kFolderTree);
+    Check(ClickTreeItem(tree, windows_, fw::TreeHit::Button),
+          "the dialog's tree shows an expand button on \"Windows\"");
+    Check(opened == std::vector<std::string>{"Windows"} && tree.IsExpanded(windows_),
+          "a click on it reached the dialog's handler, which read the folder");
+    Check(
+        ClickTreeItem(tree, tree.GetFirstChild(windows_), fw::TreeHit::Label) && chosen == "Fonts",
+        "a click on \"Fonts\" selected it and told the dialog");
+    wxTopLevelWindow* window = OpenWindow("Choose Folder");
+    Check(window != nullptr && window->GetIcons().GetIconCount() == 2,
+          "the dialog carries its window icon in two sizes");
+    Shoot("dialog_tree");
+    UserPress(fw::kIdOk);
+  }
+
+ private:
+  fw::ImageList images_{{16, 16}};
+  fw::TreeItem windows_;  // the last folder read at the start
+};
+
+enum { kHeading = 1001, kRows = 1010 };
+
+// A list of rows, each with its picture, under a bold centred heading.
+class PicturedListDialog : public fw::Dialog {
+ public:
+  PicturedListDialog()
+      : Dialog({"Clipboard Content",
+                {fw::Label("CLIPBOARD CONTENT", kHeading).Bold().Centered(),
+                 fw::ReportList(kRows, {{"", fw::Align::Left, 330}})
+                     .Rows(8)
+                     .SmallImages({fw::ResourceIcon{137}, fw::ResourceIcon{136},
+                                   fw::ThemeIcon{"folder-remote"}, fw::ResourceIcon{130},
+                                   fw::ThemeIcon{"edit-cut"}, fw::ThemeIcon{"edit-copy"},
+                                   fw::ThemeIcon{"edit-delete"}}),
+                 fw::DefaultButton(fw::kIdOk, "Close")},
+                fw::ThemeIcon{"folder-remote"}}) {}
+
+ protected:
+  void OnInitDialog() override {
+    const std::pair<const char*, int> rows[] = {
+        {"CUT:", -1},         {"My Documents\\notes.txt", 0}, {"/pub/readme.txt", 1},
+        {"/pub/incoming", 2}, {"My Documents\\Letters", 3},   {"Temp\\old.log", 0},
+    };
+    for (const auto& [text, image] : rows) InsertRow(kRows, -1, {text}, image);
+    StartTimer(1, 300, true);
+  }
+  void OnTimer(int) override {
+    SetRowImage(kRows, 0, 4);  // the header gets its picture on the open list
+    wxTopLevelWindow* window = OpenWindow("Clipboard Content");
+    auto* list = FindChild<wxListCtrl>(window);
+    wxImageList* images = list != nullptr ? list->GetImageList(wxIMAGE_LIST_SMALL) : nullptr;
+    bool shown = images != nullptr && images->GetImageCount() == 7 &&
+                 list->GetItemCount() == GetCount(kRows);
+    for (int row = 0; shown && row < GetCount(kRows); ++row) {
+      wxListItem item;
+      item.SetId(row);
+      item.SetMask(wxLIST_MASK_IMAGE);
+      shown = list->GetItem(item) && item.GetImage() == GetRowImage(kRows, row);
+    }
+    Check(shown, "the dialog list shows each row's picture, also one given later");
+    auto* heading = FindChild<wxStaticText>(
+        window, [](wxStaticText* t) { return t->GetLabel() == "CLIPBOARD CONTENT"; });
+    Check(heading != nullptr && heading->GetFont().GetWeight() == wxFONTWEIGHT_BOLD,
+          "the heading is bold");
+    if (heading != nullptr && list != nullptr) {
+      const int left = heading->GetPosition().x - list->GetPosition().x;
+      const int right = list->GetRect().GetRight() - heading->GetRect().GetRight();
+      Check(std::abs(left - right) <= 2, "the heading is centred over the list");
+    }
+    Shoot("dialog_list_pictures");
+    UserPress(fw::kIdOk);
   }
 };
 
@@ -535,6 +696,12 @@ class DemoApp : public fw::Application, public fw::CommandTarget {
               "Find Files returned the selected row");
         TransferDialog transfer;
         Check(transfer.DoModal() == fw::kIdCancel, "the Transfer window ended by Cancel");
+        FolderDialog folders;
+        Check(folders.DoModal() == fw::kIdOk && folders.chosen == "Fonts",
+              "Choose Folder ended by OK with the folder the user clicked");
+        Check(!folders.GetTree(kFolderTree).GetRootItem(), "its tree is empty once closed");
+        PicturedListDialog pictured;
+        Check(pictured.DoModal() == fw::kIdOk, "the pictured list ended by Close");
         CheckLayout();
         Shoot("frame_split_150");
         steps_->Start(300);
