@@ -1,5 +1,6 @@
 #include "app/CBrindleApp.h"
 
+#include "app/CProgressBox.h"
 #include "app/StringTable.h"
 #include "fw/Backend.h"
 #include "platform/NetworkInit.h"
@@ -15,10 +16,16 @@ CBrindleApp::CBrindleApp(std::string settingsPath)
 }
 
 CBrindleApp::~CBrindleApp() {
+  if (progressBox_) progressBox_->Close();
   if (current == this) current = nullptr;
 }
 
 CBrindleApp* CBrindleApp::Current() { return current; }
+
+CProgressBox& CBrindleApp::progressBox() {
+  if (!progressBox_) progressBox_ = std::make_unique<CProgressBox>();
+  return *progressBox_;
+}
 
 void CBrindleApp::LoadSettings() {
   sortType = static_cast<int16_t>(settings_.ReadInt("Sort", "Type"));

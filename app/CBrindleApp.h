@@ -12,6 +12,7 @@
 namespace tallow {
 
 class FtpSession;
+class CProgressBox;
 
 class CBrindleApp {
  public:
@@ -54,6 +55,9 @@ class CBrindleApp {
   // set or no operation runs.
   void PumpMessages();
 
+  // The one progress box that long-running work shows; made on first use.
+  CProgressBox& progressBox();
+
   // Sends an update hint to every view of the active document (no sender).
   // The explorer connects the sink when its document exists; before that, and
   // in programs without views, hints go nowhere.
@@ -88,6 +92,7 @@ class CBrindleApp {
   std::function<void(int)> hintSink_;
   std::function<void()> runTransaction_;
   std::function<void()> onIdle_;
+  std::unique_ptr<CProgressBox> progressBox_;
   std::string commandLine_;
   bool firstIdle_ = true;
 };
