@@ -4,6 +4,8 @@
 
 #include "app/StringTable.h"
 #include "ftp/FtpSession.h"
+#include "ops/ViewJobReport.h"
+#include "ui/CommandIds.h"
 #include "ui/IconIds.h"
 #include "ui/ItemPath.h"
 #include "ui/LocalFolder.h"
@@ -11,6 +13,10 @@
 #include "ui/ViewImages.h"
 
 namespace tallow {
+
+const fw::CommandTable<CBrindleView> CBrindleView::kCommands{
+    {kCmdViewJobReport, &CBrindleView::OnViewJobReport},
+};
 namespace {
 
 // Tree state images (ui/ViewImages.h); 0 shows no check box.
@@ -236,5 +242,8 @@ void CBrindleView::CheckServer() {
   session_->remoteDirectory.Reset();
   doc_.UpdateAllViews(nullptr, HINT_LOGGED_OUT);
 }
+
+// "&View Job Report...": the report of the last paste, from the job file.
+void CBrindleView::OnViewJobReport() { ViewJobReport(); }
 
 }  // namespace tallow

@@ -35,6 +35,10 @@ class CBrindleView : public fw::View, public fw::TreeEvents {
   void OnInitialUpdate();
   void OnUpdate(fw::View* sender, int hint) override;
 
+  // Commands of the tree while it has the focus.
+  bool OnCommand(fw::CommandId id) override { return kCommands.Execute(*this, id); }
+  bool OnUpdateCommand(fw::CommandUi& ui) override { return kCommands.Update(*this, ui); }
+
   // The device path of an item: its ancestors' texts and its own joined by
   // "\", without the root's text; empty for a root.
   std::string ItemPath(fw::TreeItem item) const;
@@ -55,6 +59,9 @@ class CBrindleView : public fw::View, public fw::TreeEvents {
   bool OnMouseDown(fw::Point point, unsigned modifiers) override;
 
  private:
+  static const fw::CommandTable<CBrindleView> kCommands;
+
+  void OnViewJobReport();
   ItemKind KindOf(fw::TreeItem item) const { return static_cast<ItemKind>(tree_.GetData(item)); }
   bool IsFolder(fw::TreeItem item) const { return IsFolderKind(KindOf(item)); }
   void AddPlaceholder(fw::TreeItem parent, const std::string& text);

@@ -67,6 +67,20 @@ TEST_F(MainFrameTest, CommandsOfLaterWorkStayInTheMenusDisabled) {
   EXPECT_FALSE(frame().IsCommandEnabled(kCmdBack)) << "both views at the top";
 }
 
+TEST_F(MainFrameTest, TheTreeShowsTheLastJobReportWhileItHasTheFocus) {
+  Start();
+  tree().UserFocus();
+  frame().UpdateCommandUi();
+  ASSERT_TRUE(frame().IsCommandEnabled(kCmdViewJobReport));
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdViewJobReport));
+  ASSERT_EQ(ui.dialogs().size(), 1u);
+  EXPECT_EQ(ui.dialogs()[0].caption, "Transaction Report");
+
+  list().UserFocus();
+  frame().UpdateCommandUi();
+  EXPECT_FALSE(frame().IsCommandEnabled(kCmdViewJobReport)) << "the tree's command only";
+}
+
 TEST_F(MainFrameTest, CheckedRulesFollowTheDocument) {
   Start();
   frame().UpdateCommandUi();
