@@ -2,6 +2,15 @@
 
 namespace fw {
 
+std::vector<CommandId> CommandIdsOf(const FrameTemplate& frameTemplate) {
+  std::vector<CommandId> ids = CommandIdsOf(frameTemplate.menus);
+  if (frameTemplate.toolbar)
+    for (CommandId id : CommandIdsOf(*frameTemplate.toolbar)) ids.push_back(id);
+  for (const ToolButton& b : frameTemplate.commandBarButtons)
+    if (!b.IsSeparator()) ids.push_back(b.id);
+  return ids;
+}
+
 bool Frame::ExecuteCommand(CommandId id) {
   if (router_ != nullptr) return router_->Execute(id);
   // Without a router only the framework's own commands work.

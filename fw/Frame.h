@@ -33,6 +33,10 @@ struct FrameTemplate {
   std::vector<ToolButton> commandBarButtons;
 };
 
+// Every command id that the menus, the toolbar and the command bar of a
+// frame made from `frameTemplate` show.
+std::vector<CommandId> CommandIdsOf(const FrameTemplate& frameTemplate);
+
 class FrameEvents {
  public:
   virtual ~FrameEvents() = default;

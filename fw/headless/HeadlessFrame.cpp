@@ -90,12 +90,7 @@ bool Frame::IsCommandChecked(CommandId id) const {
 void Frame::ApplyCommandUi(const CommandUi& ui) { commandUi_.insert_or_assign(ui.id(), ui); }
 
 std::vector<CommandId> Frame::ShownCommands() const {
-  std::vector<CommandId> ids = CommandIdsOf(template_.menus);
-  if (template_.toolbar)
-    for (CommandId id : CommandIdsOf(*template_.toolbar)) ids.push_back(id);
-  for (const ToolButton& b : template_.commandBarButtons)
-    if (!b.IsSeparator()) ids.push_back(b.id);
-  return ids;
+  return CommandIdsOf(template_);
 }
 
 bool Frame::MenuHas(CommandId id) const {

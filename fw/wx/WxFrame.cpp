@@ -381,12 +381,7 @@ void WxFrame::ApplyCommandUi(const CommandUi& ui) {
 }
 
 std::vector<CommandId> WxFrame::ShownCommands() const {
-  std::vector<CommandId> ids = CommandIdsOf(template_.menus);
-  if (template_.toolbar)
-    for (CommandId id : CommandIdsOf(*template_.toolbar)) ids.push_back(id);
-  for (const ToolButton& b : template_.commandBarButtons)
-    if (!b.IsSeparator()) ids.push_back(b.id);
-  return ids;
+  return CommandIdsOf(template_);
 }
 
 }  // namespace fw::wx
