@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libglib2.0-dev libwxgtk3.2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick x11-utils xdotool
+  xvfb xauth imagemagick x11-utils xdotool openbox
   vsftpd python3-pyftpdlib lftp curl iproute2 passwd
 )
 
