@@ -48,14 +48,17 @@ bool IsSeparatorAt(std::string_view line, Column column) {
   return IsDateSeparator(CharAt(line, column));
 }
 
-// 0 "Jan", 1 "JAN", 2 "jan"; -1 for any other mix of letter cases.
-int LetterCaseAt(std::string_view line, Column column) {
+}  // namespace
+
+int MonthLetterCase(std::string_view line, Column column) {
   const char a = CharAt(line, column), b = CharAt(line, column + 1), c = CharAt(line, column + 2);
   if (IsUpper(a) && IsLower(b) && IsLower(c)) return 0;
   if (IsUpper(a) && IsUpper(b) && IsUpper(c)) return 1;
   if (IsLower(a) && IsLower(b) && IsLower(c)) return 2;
   return -1;
 }
+
+namespace {
 
 // The first occurrence at or after `start` of every month in every letter case.
 using Occurrences = std::array<std::array<Column, 12>, kLetterCases>;
@@ -65,7 +68,7 @@ Occurrences FindMonthOccurrences(std::string_view line, Column start) {
   for (Column i = std::max<Column>(start, 0); i + 3 <= Length(line); ++i) {
     const int month = MonthAt(line, i);
     if (month == 0) continue;
-    const int letterCase = LetterCaseAt(line, i);
+    const int letterCase = MonthLetterCase(line, i);
     if (letterCase >= 0 && first[letterCase][month - 1] == kNoColumn) {
       first[letterCase][month - 1] = i;
     }
@@ -222,6 +225,25 @@ bool FindTime(std::string_view line, Column column, Direction direction, DateLay
 }
 
 DateLayout DetectDateLayout(std::string_view line) {
+  UnixLongLine fields;
+  return ReadUnixLongLine(line, fields) ? LayoutOf(fields) : DetectDateLayoutByRules(line);
+}
+
+DateLayout LayoutOf(const UnixLongLine& fields) {
+  DateLayout layout;
+  layout.dateFound = true;
+  layout.yearColumn = fields.yearColumn;
+  layout.monthColumn = fields.monthColumn;
+  layout.monthCase = fields.monthCase;
+  layout.dayColumn = fields.dayColumn;
+  layout.hourColumn = fields.hourColumn;
+  layout.minuteColumn = fields.minuteColumn;
+  layout.dateStart = fields.monthColumn;
+  layout.dateEnd = fields.dateEnd;
+  return layout;
+}
+
+DateLayout DetectDateLayoutByRules(std::string_view line) {
   DateLayout layout;
   Column start = 0;
   for (int attempt = 0; attempt < kAttemptsWithYear; ++attempt) {

@@ -1,7 +1,9 @@
 #pragma once
 // Listing dates as calendar time. A listing gives local date and time fields;
 // the program keeps 64-bit seconds since 1970-01-01 UTC.
+#include <array>
 #include <cstdint>
+#include <limits>
 
 namespace tallow {
 
@@ -22,5 +24,28 @@ int64_t LocalFieldsToTime(const ListingDateTime& fields);
 
 // The local calendar year at `time`.
 int64_t LocalYearAt(int64_t time);
+
+// LocalFieldsToTime and LocalYearAt for a whole listing. The C library
+// consults the time zone files at every conversion, far too slow for a
+// listing of a million lines, so this remembers the calendar time of every
+// local hour it converted: daylight-saving changes fall on whole hours, so an
+// hour's start plus its minutes is the minute's calendar time. Clear it when
+// the time zone may have changed (the parser does at every listing).
+class LocalTimeCache {
+ public:
+  int64_t ToTime(const ListingDateTime& fields);
+  int64_t YearAt(int64_t time);
+  void Clear() { *this = LocalTimeCache(); }
+
+ private:
+  static constexpr int64_t kEmpty = std::numeric_limits<int64_t>::min();
+  struct Hour {
+    int64_t key = kEmpty;  // days since 1970-01-01 * 24 + hour, of local fields
+    int64_t time = 0;      // calendar time of the hour's start
+  };
+  std::array<Hour, 256> hours_{};
+  int64_t yearMinute_ = kEmpty;  // the minute of `year_`'s last look-up
+  int64_t year_ = 0;
+};
 
 }  // namespace tallow

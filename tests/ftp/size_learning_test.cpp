@@ -1,6 +1,7 @@
-// The listing parser on the session: file sizes are asked with SIZE until the
-// size column of the server's lines is learned, learned again after every
-// log-in, and the session's SIZE answers are read safely.
+// The listing parser on the session: standard Unix long lines give their
+// sizes; for lines of other shapes file sizes are asked with SIZE until the
+// size column of the listing is learned, learned again for every listing; and
+// the session's SIZE answers are read safely.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,8 +16,17 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A vsftpd line: the size right-aligned in eight columns.
-std::string Line(int64_t size, const std::string& name) {
+// A line of a server whose group names hold blanks (not the standard Unix
+// long format): the size right-aligned in eight columns.
+std::string GroupLine(int64_t size, const std::string& name) {
+  char line[160];
+  std::snprintf(line, sizeof line, "-rw-r--r--    1 owner    domain users %8lld Jan 02  2020 %s",
+                static_cast<long long>(size), name.c_str());
+  return line;
+}
+
+// A vsftpd line.
+std::string VsftpdLine(int64_t size, const std::string& name) {
   char line[160];
   std::snprintf(line, sizeof line, "-rw-r--r--    1 1001     1001     %8lld Jan 02  2020 %s",
                 static_cast<long long>(size), name.c_str());
@@ -29,10 +39,11 @@ class SizeLearningTest : public SessionFixture {
   // the server answers SIZE with `answers` in order. Returns the SIZE
   // commands that were sent.
   Strings ListSizes(const std::vector<int64_t>& sizes, const std::vector<int64_t>& answers,
-                    std::vector<int64_t>& read) {
+                    std::vector<int64_t>& read,
+                    std::string (*makeLine)(int64_t, const std::string&) = GroupLine) {
     std::string listing;
     for (size_t i = 0; i < sizes.size(); ++i)
-      listing += Line(sizes[i], "f" + std::to_string(i)) + "\r\n";
+      listing += makeLine(sizes[i], "f" + std::to_string(i)) + "\r\n";
     server.On("CWD", ServerReply::Text("250 Directory successfully changed.\r\n"));
     server.On("LIST", ServerReply::SendData("150 Here.\r\n", listing, "226 Done.\r\n"));
     for (int64_t answer : answers) {
@@ -58,7 +69,15 @@ class SizeLearningTest : public SessionFixture {
   }
 };
 
-TEST_F(SizeLearningTest, SizeIsAskedUntilTheColumnRepeatsAndAgainAfterEveryLogIn) {
+TEST_F(SizeLearningTest, StandardUnixLinesAskNothing) {
+  LogInToServer();
+  const std::vector<int64_t> sizes = {5, 0, 1000000000, 2199023255552, 9};
+  std::vector<int64_t> read;
+  EXPECT_EQ(ListSizes(sizes, {}, read, VsftpdLine), Strings{});
+  EXPECT_EQ(read, sizes);
+}
+
+TEST_F(SizeLearningTest, SizeIsAskedUntilTheColumnRepeatsInEveryListing) {
   const std::vector<int64_t> sizes = {1234, 56789, 100, 4096000, 77, 5};
   const Strings firstFour = {"SIZE /pub/f0", "SIZE /pub/f1", "SIZE /pub/f2", "SIZE /pub/f3"};
   std::vector<int64_t> read;
@@ -69,9 +88,9 @@ TEST_F(SizeLearningTest, SizeIsAskedUntilTheColumnRepeatsAndAgainAfterEveryLogIn
     EXPECT_EQ(ListSizes(sizes, {1234, 56789, 100, 4096000}, read), firstFour);
     EXPECT_EQ(read, sizes);
     EXPECT_TRUE(session.listingParser().sizeColumn().sizeColumnKnown);
-    // Learned: the same folder again asks nothing.
+    // The folder listed again may hold wider sizes: it is learned anew.
     session.remoteDirectory.DropFolder("/pub");
-    EXPECT_EQ(ListSizes(sizes, {}, read), Strings{});
+    EXPECT_EQ(ListSizes(sizes, {1234, 56789, 100, 4096000}, read), firstFour);
     EXPECT_EQ(read, sizes);
   }
 }
