@@ -26,11 +26,11 @@ int64_t LocalFieldsToTime(const ListingDateTime& fields);
 int64_t LocalYearAt(int64_t time);
 
 // LocalFieldsToTime and LocalYearAt for a whole listing. The C library
-// consults the time zone files at every conversion, far too slow for a
-// listing of a million lines, so this remembers the calendar time of every
-// local hour it converted: daylight-saving changes fall on whole hours, so an
-// hour's start plus its minutes is the minute's calendar time. Clear it when
-// the time zone may have changed (the parser does at every listing).
+// consults the time zone files at every conversion of local fields, far too
+// slow for a listing of a million lines. Most days lie inside one UTC offset:
+// for those the offset is looked up once and remembered, and a day with a
+// clock change is left to the C library. Clear it when the time zone may have
+// changed (the parser does at every listing).
 class LocalTimeCache {
  public:
   int64_t ToTime(const ListingDateTime& fields);
@@ -39,11 +39,12 @@ class LocalTimeCache {
 
  private:
   static constexpr int64_t kEmpty = std::numeric_limits<int64_t>::min();
-  struct Hour {
-    int64_t key = kEmpty;  // days since 1970-01-01 * 24 + hour, of local fields
-    int64_t time = 0;      // calendar time of the hour's start
+  static constexpr int64_t kClockChange = std::numeric_limits<int64_t>::max();
+  struct Day {
+    int64_t key = kEmpty;  // local date as days since 1970-01-01
+    int64_t offset = 0;    // its UTC offset in seconds, or kClockChange
   };
-  std::array<Hour, 256> hours_{};
+  std::array<Day, 1024> days_{};
   int64_t yearMinute_ = kEmpty;  // the minute of `year_`'s last look-up
   int64_t year_ = 0;
 };

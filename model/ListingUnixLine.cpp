@@ -1,5 +1,7 @@
 #include "model/ListingUnixLine.h"
 
+#include <limits>
+
 #include "model/ListingDates.h"
 
 namespace tallow {
@@ -30,6 +32,17 @@ Column DigitsEnd(std::string_view line, Column p) {
   return p;
 }
 
+// The number of the digits [first, end), saturating instead of overflowing.
+int64_t DigitsValue(std::string_view line, Column first, Column end) {
+  constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+  int64_t value = 0;
+  for (Column i = first; i < end; ++i) {
+    const int digit = line[i] - '0';
+    value = value > (kLargest - digit) / 10 ? kLargest : value * 10 + digit;
+  }
+  return value;
+}
+
 // A field of digits only, followed by a blank.
 bool IsNumberField(std::string_view line, Column first, Column end) {
   return end > first && DigitsEnd(line, first) == end && CharAt(line, end) == ' ';
@@ -42,8 +55,8 @@ bool ReadClock(std::string_view line, Column p, UnixLongLine& f) {
   if (CharAt(line, colon) != ':' || colon - p < 1 || colon - p > 2 || minuteEnd - colon != 3) {
     return false;
   }
-  f.date.hour = ReadUnsigned(line, p);
-  f.date.minute = ReadUnsigned(line, colon + 1);
+  f.date.hour = DigitsValue(line, p, colon);
+  f.date.minute = DigitsValue(line, colon + 1, minuteEnd);
   if (f.date.hour > 23 || f.date.minute > 59) return false;
   f.hourColumn = p;
   f.minuteColumn = colon + 1;
@@ -57,7 +70,7 @@ bool ReadClock(std::string_view line, Column p, UnixLongLine& f) {
 bool ReadYear(std::string_view line, Column p, UnixLongLine& f) {
   const Column end = DigitsEnd(line, p);
   if (end - p != 4) return false;
-  f.date.year = ReadUnsigned(line, p);
+  f.date.year = DigitsValue(line, p, end);
   if (f.date.year <= 1900 || f.date.year >= 2999) return false;
   f.date.hour = f.date.minute = 0;
   f.yearColumn = p;
@@ -75,7 +88,7 @@ bool ReadDateAndName(std::string_view line, Column p, UnixLongLine& f) {
   const Column dayEnd = DigitsEnd(line, day);
   if (dayEnd - day < 1 || dayEnd - day > 2 || CharAt(line, dayEnd) != ' ') return false;
   f.date.month = month;
-  f.date.day = ReadUnsigned(line, day);
+  f.date.day = DigitsValue(line, day, dayEnd);
   if (f.date.day < 1 || f.date.day > 31) return false;
   const Column clockOrYear = SkipBlanks(line, dayEnd);
   if (!ReadClock(line, clockOrYear, f) && !ReadYear(line, clockOrYear, f)) return false;
@@ -117,13 +130,14 @@ bool ReadUnixLongLine(std::string_view line, UnixLongLine& f) {
   const Column thirdEnd = WordEnd(line, third);
   if (IsNumberField(line, second, secondEnd) && ReadDateAndName(line, third, f)) {
     f.sizeColumn = second;
+    f.size = DigitsValue(line, second, secondEnd);
   } else if (IsNumberField(line, third, thirdEnd) &&
              ReadDateAndName(line, SkipBlanks(line, thirdEnd), f)) {
     f.sizeColumn = third;
+    f.size = DigitsValue(line, third, thirdEnd);
   } else {
     return false;
   }
-  f.size = ReadUnsigned(line, f.sizeColumn);
   return true;
 }
 
