@@ -176,6 +176,64 @@ TEST_F(ListingParserTable, Dos) {
   });
 }
 
+// Lines as the four servers listed the real-server test's folder on
+// 12 December 2026 at 22:59 (UTC): owners root, a long user name and numeric
+// ids, sizes up to 2 TB, dates last year, this year and ten days ahead.
+TEST_F(ListingParserTable, CapturedFromRealServers) {
+  struct Captured {
+    std::string line;
+    bool folder;
+    std::string name;
+    int64_t time;
+    int64_t size;
+  } captured[] = {
+      // vsftpd: numeric ids, zero-padded days, a year for future files
+      {"-rw-r--r--    1 1002     1002            0 Nov 22 22:59 12:30 lunch.txt", false,
+       "12:30 lunch.txt", Utc(2026, 11, 22, 22, 59), 0},
+      {"-rw-r--r--    1 0        0        2199023255552 Nov 22 22:59 Jan 01 2000 fake.txt", false,
+       "Jan 01 2000 fake.txt", Utc(2026, 11, 22, 22, 59), 2199023255552},
+      {"-rw-r--r--    1 0        0        1000000000 Dec 22  2026 db.sql", false, "db.sql",
+       Utc(2026, 12, 22), 1000000000},
+      {"lrwxrwxrwx    1 1001     1001           12 Dec 12 22:59 latest -> releases/1.2", false,
+       "latest", Utc(2026, 12, 12, 22, 59), 12},
+      // pyftpdlib: names, long ones in full; the time for future files
+      {"-rw-r--r--   1 tallow-long-owner-name tallow-long-owner-name        0 Nov 22 22:59 "
+       "backup Jan 15 2024 db.sql",
+       false, "backup Jan 15 2024 db.sql", Utc(2026, 11, 22, 22, 59), 0},
+      {"-rw-r--r--   1 root     root     2199023255552 Dec 22 22:59 two  blanks.txt", false,
+       "two  blanks.txt", Utc(2026, 12, 22, 22, 59), 2199023255552},
+      {"drwxr-xr-x   2 root     root         4096 Nov 07  2025 Jan 15 2024 photos", true,
+       "Jan 15 2024 photos", Utc(2025, 11, 7), 4096},
+      // proftpd: days padded with a blank
+      {"-rw-r--r--   1 root     root      5242880 Nov  7  2025 Invoice Jan 15 2024.pdf", false,
+       "Invoice Jan 15 2024.pdf", Utc(2025, 11, 7), 5242880},
+      {"-rw-r--r--   1 1002     1002           77 Dec 22 22:59 Scan Jan 5 2021.pdf", false,
+       "Scan Jan 5 2021.pdf", Utc(2026, 12, 22, 22, 59), 77},
+      {"-rw-r--r--   1 1002     1002            2 Dec 22 22:59 pm", false, "pm",
+       Utc(2026, 12, 22, 22, 59), 2},
+      // pure-ftpd: wide columns, sizes wider than theirs
+      {"-rw-r--r--    1 0          0          1000000000 Nov 22 22:59 AM radio.mp3", false,
+       "AM radio.mp3", Utc(2026, 11, 22, 22, 59), 1000000000},
+      {"-rw-r--r--    1 0          0               2199023255552 Nov  7  2025 two terabytes.img",
+       false, "two terabytes.img", Utc(2025, 11, 7), 2199023255552},
+      {"-rw-r--r--    1 1002       1002               12 Nov  7  2025 Notes Mar 3.txt", false,
+       "Notes Mar 3.txt", Utc(2025, 11, 7), 12},
+      {"drwxr-xr-x    3 1001       tallowftp        4096 Dec 12 22:59 releases", true, "releases",
+       Utc(2026, 12, 12, 22, 59), 4096},
+  };
+  ListingParser parser([] { return Utc(2026, 12, 12, 22, 59) + 30; });
+  FakeServerSizes server;
+  for (const Captured& c : captured) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(tallow::IsFolderLine(c.line), c.folder);
+    EXPECT_EQ(tallow::GetLineName(c.line), c.name);
+    const tallow::SizeAndTime st = parser.GetLineSize("/names/" + c.name, c.line, server);
+    EXPECT_EQ(st.time, c.time);
+    EXPECT_EQ(st.size, c.size);
+  }
+  EXPECT_TRUE(server.asked.empty());
+}
+
 // Names that look like dates, times or AM/PM markers, links, blanks and
 // sizes over 1 TB, in the layout of each server: what follows the date is
 // the name, whatever it looks like.
