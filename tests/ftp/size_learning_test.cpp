@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ftp/FtpSession.h"
+#include "tests/ftp/ListingWalk.h"
+#include "tests/ftp/RealServerFixture.h"
 #include "tests/ftp/SessionFixture.h"
 
 namespace tallow::test {
@@ -141,6 +143,42 @@ TEST_F(SizeLearningTest, FileSizeReadsTheNumberAfterTheReplyCode) {
   EXPECT_EQ(session.FileSize("\\local.bin", false), 4321);
   EXPECT_EQ(session.FileSize("\\missing.bin", false), -1);
 }
+
+// --- Real servers -----------------------------------------------------------------
+
+using RealServerSizeTest = RealServerFixture;
+
+TEST_P(RealServerSizeTest, FiveThousandTinyFilesListWithoutASizeCommand) {
+  constexpr int kFiles = 5000;
+  MakeFolders(Served("tiny"));
+  for (int i = 0; i < kFiles; ++i) {
+    WriteFile(Served("tiny/t" + std::to_string(i)), std::string(static_cast<size_t>(i % 10), 'x'));
+  }
+  LogIn();
+  const int64_t now = RemoteDirectory::SystemNow();
+  ListingParser parser([now] { return now; });
+  CountedSizes sizes(session);
+  for (int view = 0; view < 3; ++view) {  // three views of the folder
+    session.remoteDirectory.DropFolder("/tiny");
+    std::string listing;
+    ASSERT_GT(session.remoteDirectory.GetListing("/tiny", listing), 0) << session.lastMessage;
+    const std::vector<ListedEntry> entries = WalkListing(listing, "/tiny", parser, sizes);
+    ASSERT_EQ(entries.size(), static_cast<size_t>(kFiles));
+    for (const ListedEntry& entry : entries) {
+      ASSERT_EQ(entry.size, std::stoi(entry.name.substr(1)) % 10) << entry.line;
+    }
+  }
+  EXPECT_EQ(sizes.queries, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RealServerSizeTest,
+                         ::testing::Values(RealFtpServer::Kind::Vsftpd,
+                                           RealFtpServer::Kind::Pyftpdlib,
+                                           RealFtpServer::Kind::Proftpd,
+                                           RealFtpServer::Kind::PureFtpd),
+                         [](const ::testing::TestParamInfo<RealFtpServer::Kind>& server) {
+                           return std::string(RealFtpServer::Name(server.param));
+                         });
 
 }  // namespace
 }  // namespace tallow::test
