@@ -149,12 +149,7 @@ TEST_P(DatedNamesExpansionTest, ABackupNamedWithADateBesideItsFileMakesOneRecord
   EXPECT_THAT(TreeOf(Device("local")), UnorderedElementsAreArray({"dump", "dump/Jan 15 2024"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, DatedNamesExpansionTest,
-                         ::testing::Values(Kind::Vsftpd, Kind::Pyftpdlib, Kind::Proftpd,
-                                           Kind::PureFtpd),
-                         [](const ::testing::TestParamInfo<Kind>& server) {
-                           return std::string(RealFtpServer::Name(server.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Servers, DatedNamesExpansionTest, EveryServer(), ServerName);
 
 // --- A hostile listing -----------------------------------------------------------
 

@@ -174,12 +174,7 @@ TEST_P(RealListingTest, EveryNameSizeAndTimeReadsRightInAnyFolderOrder) {
   EXPECT_EQ(sizes.queries, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, RealListingTest,
-                         ::testing::Values(Kind::Vsftpd, Kind::Pyftpdlib, Kind::Proftpd,
-                                           Kind::PureFtpd),
-                         [](const ::testing::TestParamInfo<Kind>& server) {
-                           return std::string(RealFtpServer::Name(server.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Servers, RealListingTest, EveryServer(), ServerName);
 
 }  // namespace
 }  // namespace tallow::test

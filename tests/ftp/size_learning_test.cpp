@@ -171,14 +171,7 @@ TEST_P(RealServerSizeTest, FiveThousandTinyFilesListWithoutASizeCommand) {
   EXPECT_EQ(sizes.queries, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, RealServerSizeTest,
-                         ::testing::Values(RealFtpServer::Kind::Vsftpd,
-                                           RealFtpServer::Kind::Pyftpdlib,
-                                           RealFtpServer::Kind::Proftpd,
-                                           RealFtpServer::Kind::PureFtpd),
-                         [](const ::testing::TestParamInfo<RealFtpServer::Kind>& server) {
-                           return std::string(RealFtpServer::Name(server.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Servers, RealServerSizeTest, EveryServer(), ServerName);
 
 }  // namespace
 }  // namespace tallow::test
