@@ -1,7 +1,8 @@
 // Parsing one million listing lines as the file list walks them: cut the
 // listing into lines, then folder flag, name, size and time of every entry.
-// The size column is learned before the clock starts, as it is after the
-// first few files of a session.
+// Standard Unix long lines and DOS lines give their sizes; for lines of
+// another shape (group names with blanks) the size column is learned before
+// the clock starts, as it is after the first few files of a listing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kLines = 1'000'000;
 constexpr int64_t kNow = 1718452800;  // 15 June 2024
+const std::string kFolder = "/pub/";
 
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -41,6 +43,13 @@ std::string UnixLine(int i) {
   return line;
 }
 
+// A server whose group names hold blanks: the same lines, read by the rules.
+std::string GroupLine(int i) {
+  std::string line = UnixLine(i);
+  line.replace(16, 18, "1001 domain users ");
+  return line;
+}
+
 std::string DosLine(int i) {
   char line[200];
   const long long size = 10 + (static_cast<long long>(i) * 7919) % 90'000'000;
@@ -64,7 +73,7 @@ std::string MakeListing(std::string (*makeLine)(int)) {
 class SizesFromLines : public tallow::RemoteSizeSource {
  public:
   int64_t QueryRemoteSize(const std::string& remotePath) override {
-    const int i = std::stoi(remotePath.substr(1));
+    const int i = std::stoi(remotePath.substr(kFolder.size()));
     const std::string line = UnixLine(i);
     return std::stoll(line.substr(34, 8));
   }
@@ -75,7 +84,7 @@ void WalkListing(benchmark::State& state, const std::string& listing, bool learn
   SizesFromLines sizes;
   if (learnFirst) {
     for (int i = 1; !parser.sizeColumn().sizeColumnKnown && i < 100; ++i) {
-      if (i % 10 != 0) parser.GetLineSize("/" + std::to_string(i), UnixLine(i), sizes);
+      if (i % 10 != 0) parser.GetLineSize(kFolder + std::to_string(i), GroupLine(i), sizes);
     }
     if (!parser.sizeColumn().sizeColumnKnown) state.SkipWithError("size column not learned");
   }
@@ -88,7 +97,7 @@ void WalkListing(benchmark::State& state, const std::string& listing, bool learn
       if (!tallow::IsUsableListingName(name)) continue;
       ++entries;
       if (tallow::IsFolderLine(line)) continue;
-      totalSize += parser.GetLineSize(name, line, sizes).size;
+      totalSize += parser.GetLineSize(kFolder + name, line, sizes).size;
     }
     benchmark::DoNotOptimize(totalSize);
   }
@@ -97,9 +106,15 @@ void WalkListing(benchmark::State& state, const std::string& listing, bool learn
 
 void BM_ParseUnixListing(benchmark::State& state) {
   static const std::string listing = MakeListing(UnixLine);
-  WalkListing(state, listing, /*learnFirst=*/true);
+  WalkListing(state, listing, /*learnFirst=*/false);
 }
 BENCHMARK(BM_ParseUnixListing)->Unit(benchmark::kMillisecond);
+
+void BM_ParseGroupWithBlanksListing(benchmark::State& state) {
+  static const std::string listing = MakeListing(GroupLine);
+  WalkListing(state, listing, /*learnFirst=*/true);
+}
+BENCHMARK(BM_ParseGroupWithBlanksListing)->Unit(benchmark::kMillisecond);
 
 void BM_ParseDosListing(benchmark::State& state) {
   static const std::string listing = MakeListing(DosLine);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <vector>
 
 namespace tallow {
 namespace {
@@ -48,8 +49,9 @@ bool IsSeparatorAt(std::string_view line, Column column) {
   return IsDateSeparator(CharAt(line, column));
 }
 
-// 0 "Jan", 1 "JAN", 2 "jan"; -1 for any other mix of letter cases.
-int LetterCaseAt(std::string_view line, Column column) {
+}  // namespace
+
+int MonthLetterCase(std::string_view line, Column column) {
   const char a = CharAt(line, column), b = CharAt(line, column + 1), c = CharAt(line, column + 2);
   if (IsUpper(a) && IsLower(b) && IsLower(c)) return 0;
   if (IsUpper(a) && IsUpper(b) && IsUpper(c)) return 1;
@@ -57,18 +59,33 @@ int LetterCaseAt(std::string_view line, Column column) {
   return -1;
 }
 
-// The first occurrence at or after `start` of every month in every letter case.
-using Occurrences = std::array<std::array<Column, 12>, kLetterCases>;
-Occurrences FindMonthOccurrences(std::string_view line, Column start) {
-  Occurrences first;
-  for (auto& row : first) row.fill(kNoColumn);
-  for (Column i = std::max<Column>(start, 0); i + 3 <= Length(line); ++i) {
+namespace {
+
+// Every month abbreviation in a line, in column order: found in one scan,
+// then searched from each start the date detection needs.
+struct MonthWord {
+  Column column;
+  int month;
+  int letterCase;
+};
+std::vector<MonthWord> FindMonthWords(std::string_view line) {
+  std::vector<MonthWord> words;
+  for (Column i = 0; i + 3 <= Length(line); ++i) {
     const int month = MonthAt(line, i);
     if (month == 0) continue;
-    const int letterCase = LetterCaseAt(line, i);
-    if (letterCase >= 0 && first[letterCase][month - 1] == kNoColumn) {
-      first[letterCase][month - 1] = i;
-    }
+    const int letterCase = MonthLetterCase(line, i);
+    if (letterCase >= 0) words.push_back({i, month, letterCase});
+  }
+  return words;
+}
+
+// The first occurrence at or after `start` of every month in every letter case.
+using Occurrences = std::array<std::array<Column, 12>, kLetterCases>;
+Occurrences FirstOccurrences(const std::vector<MonthWord>& words, Column start) {
+  Occurrences first;
+  for (auto& row : first) row.fill(kNoColumn);
+  for (auto word = words.rbegin(); word != words.rend() && word->column >= start; ++word) {
+    first[word->letterCase][word->month - 1] = word->column;
   }
   return first;
 }
@@ -188,8 +205,11 @@ Column FindMonth(std::string_view line) {
   return kNoColumn;
 }
 
-bool FindDate(std::string_view line, Column start, bool allowNoYear, DateLayout& layout) {
-  const Occurrences occurrences = FindMonthOccurrences(line, start);
+namespace {
+
+bool FindDateAmong(std::string_view line, const std::vector<MonthWord>& words, Column start,
+                   bool allowNoYear, DateLayout& layout) {
+  const Occurrences occurrences = FirstOccurrences(words, start);
   for (int letterCase = 0; letterCase < kLetterCases; ++letterCase) {
     for (const Column i : occurrences[letterCase]) {
       if (i <= 0 || !IsSeparatorAt(line, i - 1) || !IsSeparatorAt(line, i + 3)) continue;
@@ -201,6 +221,12 @@ bool FindDate(std::string_view line, Column start, bool allowNoYear, DateLayout&
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool FindDate(std::string_view line, Column start, bool allowNoYear, DateLayout& layout) {
+  return FindDateAmong(line, FindMonthWords(line), start, allowNoYear, layout);
 }
 
 bool FindTime(std::string_view line, Column column, Direction direction, DateLayout& layout) {
@@ -222,11 +248,32 @@ bool FindTime(std::string_view line, Column column, Direction direction, DateLay
 }
 
 DateLayout DetectDateLayout(std::string_view line) {
+  UnixLongLine fields;
+  return ReadUnixLongLine(line, fields) ? LayoutOf(fields) : DetectDateLayoutByRules(line);
+}
+
+DateLayout LayoutOf(const UnixLongLine& fields) {
   DateLayout layout;
+  layout.dateFound = true;
+  layout.yearColumn = fields.yearColumn;
+  layout.monthColumn = fields.monthColumn;
+  layout.monthCase = fields.monthCase;
+  layout.dayColumn = fields.dayColumn;
+  layout.hourColumn = fields.hourColumn;
+  layout.minuteColumn = fields.minuteColumn;
+  layout.dateStart = fields.monthColumn;
+  layout.dateEnd = fields.dateEnd;
+  return layout;
+}
+
+DateLayout DetectDateLayoutByRules(std::string_view line) {
+  DateLayout layout;
+  const std::vector<MonthWord> words = FindMonthWords(line);
+  if (words.empty()) return layout;
   Column start = 0;
   for (int attempt = 0; attempt < kAttemptsWithYear; ++attempt) {
     // A failed search leaves `start` alone, so every further attempt would fail too.
-    if (!FindDate(line, start, /*allowNoYear=*/false, layout)) break;
+    if (!FindDateAmong(line, words, start, /*allowNoYear=*/false, layout)) break;
     const bool timeFound = FindTime(line, layout.dateEnd, Direction::kForward, layout) ||
                            FindTime(line, layout.dateStart, Direction::kBackward, layout);
     layout.dateFound = true;
@@ -234,7 +281,7 @@ DateLayout DetectDateLayout(std::string_view line) {
     start = layout.dateEnd;
     layout.hourColumn = layout.minuteColumn = layout.ampmColumn = kNoColumn;
   }
-  if (FindDate(line, 0, /*allowNoYear=*/true, layout) &&
+  if (FindDateAmong(line, words, 0, /*allowNoYear=*/true, layout) &&
       FindTime(line, layout.dateEnd, Direction::kForward, layout)) {
     layout.dateFound = true;
   }

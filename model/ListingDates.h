@@ -1,11 +1,13 @@
 #pragma once
-// Finding the date and time of a listing line that is not in the DOS layout:
-// an English month abbreviation with a day and a year or a time around it.
-// The result is a set of columns (DateLayout); turning them into a time is
-// the listing parser's job.
+// Finding the date and time of a listing line that is not in the DOS layout.
+// A line in the standard Unix long format (ListingUnixLine.h) gives them by
+// its fields; any other line is searched for an English month abbreviation
+// with a day and a year or a time around it. The result is a set of columns
+// (DateLayout); turning them into a time is the listing parser's job.
 #include <string_view>
 
 #include "model/ListingScan.h"
+#include "model/ListingUnixLine.h"
 
 namespace tallow {
 
@@ -29,6 +31,10 @@ enum class Direction { kForward, kBackward };
 // or 0 when they name no month.
 int MonthNumberAt(std::string_view line, Column column);
 
+// 0 "Jan", 1 "JAN", 2 "jan" for the three letters at `column`; -1 for any
+// other mix of letter cases.
+int MonthLetterCase(std::string_view line, Column column);
+
 // The column of a month abbreviation in any letter case with date separators
 // on both sides, or kNoColumn. Months are tried in calendar order, each at its
 // first occurrence only.
@@ -44,9 +50,16 @@ bool FindDate(std::string_view line, Column start, bool allowNoYear, DateLayout&
 // accepted, then minuteColumn and ampmColumn.
 bool FindTime(std::string_view line, Column column, Direction direction, DateLayout& layout);
 
-// The date and time of a line: a dated line with a time first, then a date
-// without a year followed by a time.
+// The date and time of a line: the fields of a standard Unix long line, or
+// else what DetectDateLayoutByRules finds.
 DateLayout DetectDateLayout(std::string_view line);
+
+// The columns of a standard Unix long line.
+DateLayout LayoutOf(const UnixLongLine& fields);
+
+// The search for lines of other shapes: a dated line with a time first, then
+// a date without a year followed by a time.
+DateLayout DetectDateLayoutByRules(std::string_view line);
 
 // Recomputes dateStart and dateEnd (one past the text) from the columns.
 void GetDateSpan(DateLayout& layout);

@@ -6,6 +6,7 @@
 #include "model/ListingDates.h"
 #include "model/ListingDos.h"
 #include "model/ListingScan.h"
+#include "model/ListingUnixLine.h"
 
 namespace tallow {
 namespace {
@@ -27,7 +28,7 @@ std::string NameFromBlankAfter(std::string_view line, Column column) {
 // Rule 1: the name follows the time that follows the date. A ":" inside the
 // name cannot mislead it, because the time is found next to the date.
 std::optional<std::string> NameAfterTime(std::string_view line) {
-  const DateLayout layout = DetectDateLayout(line);
+  const DateLayout layout = DetectDateLayoutByRules(line);
   if (!layout.dateFound || layout.minuteColumn == kNoColumn ||
       layout.minuteColumn < layout.monthColumn) {
     return std::nullopt;
@@ -91,6 +92,7 @@ bool IsFolderLine(std::string_view line) {
 
 std::string GetLineName(std::string_view line) {
   if (IsDosLine(line)) return std::string(DosLineName(line));
+  if (UnixLongLine fields; ReadUnixLongLine(line, fields)) return std::string(fields.name);
   // A time needs a ":", so lines without one skip the date search of rule 1.
   const size_t lastColon = line.rfind(':');
   const bool hasColon = lastColon != std::string_view::npos;

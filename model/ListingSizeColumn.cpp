@@ -41,10 +41,24 @@ void SizeColumnLearner::Learn(std::string_view line, int64_t trueSize, Column da
   }
 }
 
-int64_t SizeColumnLearner::ReadSize(std::string_view line) const {
-  if (state_.sizeByStart) return ReadUnsigned(line, state_.sizeStartColumn);
-  const Column first = ReadNumberBackward(line, state_.sizeEndColumn).column;
-  return first == kNoColumn ? kNoNumber : ReadUnsigned(line, first);
+int64_t SizeColumnLearner::ReadSize(std::string_view line, Column dateStart, Column dateEnd) const {
+  Column first = 0;
+  Column last = 0;
+  if (state_.sizeByStart) {  // the learned column is the blank before the digits
+    first = state_.sizeStartColumn + 1;
+    last = first - 1;
+    while (IsDigitAt(line, last + 1)) ++last;
+  } else {
+    last = state_.sizeEndColumn;
+    first = last + 1;
+    while (IsDigitAt(line, first - 1)) --first;
+  }
+  const bool field =
+      first <= last && CharAt(line, first - 1) == ' ' && CharAt(line, last + 1) == ' ';
+  // Right-aligned sizes of a wider listing end where another line has the
+  // day of the month: a number inside the date is never the size.
+  const bool outsideDate = last < dateStart || first >= dateEnd;
+  return field && outsideDate ? ReadUnsigned(line, first) : kNoNumber;
 }
 
 }  // namespace tallow

@@ -1,10 +1,13 @@
 #pragma once
-// Learning where a server puts the size in its listing lines. While the
+// Learning where a server puts the size in listing lines that are not in the
+// standard Unix long format (those give their size by its field). While the
 // column is unknown, each file's true size comes from the server's SIZE
 // answer and the line is searched for that number. A learning line whose
 // number starts (or ends) at the same column as on the learning line before
 // it counts as a repeat; at three repeats of the start or the end column the
-// column is known, and sizes are read from the lines alone.
+// column is known, and sizes are read from the lines alone, each line checked.
+// Columns move with the widths of a listing's owners and sizes, so the column
+// is learned anew for every listing.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,19 +47,30 @@ class SizeColumnLearner {
   bool known() const { return state_.sizeColumnKnown; }
   const SizeColumnState& state() const { return state_; }
 
-  // Forgets the column (at every log-in: the next server may differ).
-  void Reset() { state_ = {}; }
+  // A server that refuses this many SIZE queries of a listing before it
+  // answers one is asked no more in that listing (it has no SIZE command).
+  static constexpr int32_t kRefusalsToGiveUp = 3;
+
+  // Forgets the column and the server's answers (at every new listing).
+  void Reset() { *this = SizeColumnLearner(); }
+
+  // Whether a SIZE query is worth sending; NoteAnswer records its answer.
+  bool ServerAnswersSize() const { return answered_ > 0 || refused_ < kRefusalsToGiveUp; }
+  void NoteAnswer(int64_t size) { ++(size < 0 ? refused_ : answered_); }
 
   // Learns from a line whose file has `trueSize` bytes; the date and time
   // occupy [dateStart, dateEnd) and a number there is never taken for the size.
   void Learn(std::string_view line, int64_t trueSize, Column dateStart, Column dateEnd);
 
-  // Once known: the size read at the learned column, or -1 when there is no
-  // number there.
-  int64_t ReadSize(std::string_view line) const;
+  // Once known: the size read at the learned column of a line whose date
+  // occupies [dateStart, dateEnd); -1 unless a number stands there as a field
+  // of its own (blanks on both sides) outside the date.
+  int64_t ReadSize(std::string_view line, Column dateStart, Column dateEnd) const;
 
  private:
   SizeColumnState state_;
+  int32_t answered_ = 0;  // SIZE queries of this listing answered with a size
+  int32_t refused_ = 0;   // and refused
 };
 
 }  // namespace tallow

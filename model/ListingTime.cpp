@@ -1,6 +1,6 @@
 #include "model/ListingTime.h"
 
-#include <ctime>
+#include "platform/LocalTime.h"
 
 namespace tallow {
 namespace {
@@ -18,26 +18,55 @@ bool IsOnCalendar(const ListingDateTime& f) {
          f.minute <= 59;
 }
 
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+
+// Days from 1970-01-01 to the date in the proleptic Gregorian calendar.
+int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
+  year -= month <= 2;
+  const int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const int64_t yearOfEra = year - era * 400;
+  const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
 }  // namespace
 
 int64_t LocalFieldsToTime(const ListingDateTime& fields) {
   if (!IsOnCalendar(fields)) return 0;
-  std::tm tm{};
-  tm.tm_year = static_cast<int>(fields.year - 1900);
-  tm.tm_mon = static_cast<int>(fields.month - 1);
-  tm.tm_mday = static_cast<int>(fields.day);
-  tm.tm_hour = static_cast<int>(fields.hour);
-  tm.tm_min = static_cast<int>(fields.minute);
-  tm.tm_isdst = -1;
-  const std::time_t time = std::mktime(&tm);
-  return time == static_cast<std::time_t>(-1) ? 0 : static_cast<int64_t>(time);
+  return platform::LocalFieldsToTime(fields.year, fields.month, fields.day, fields.hour,
+                                     fields.minute)
+      .value_or(0);
 }
 
-int64_t LocalYearAt(int64_t time) {
-  const std::time_t t = static_cast<std::time_t>(time);
-  std::tm tm{};
-  if (localtime_r(&t, &tm) == nullptr) return 1970;
-  return tm.tm_year + 1900;
+int64_t LocalYearAt(int64_t time) { return platform::LocalYearAt(time); }
+
+int64_t LocalTimeCache::ToTime(const ListingDateTime& fields) {
+  if (!IsOnCalendar(fields)) return 0;
+  const int64_t date = DaysFromCivil(fields.year, fields.month, fields.day);
+  Day& day = days_[static_cast<uint64_t>(date) * 0x9E3779B97F4A7C15u >> 54];
+  if (day.key != date) {
+    // Every instant that a local time of this day can stand for: UTC offsets
+    // lie within 14 hours of 0 (15 to be sure).
+    constexpr int64_t kWidestOffset = 15 * 60 * 60;
+    const int64_t before = platform::UtcOffsetAt(date * kSecondsPerDay - kWidestOffset);
+    const int64_t after = platform::UtcOffsetAt((date + 1) * kSecondsPerDay + kWidestOffset);
+    day.key = date;
+    day.offset = before == after ? before : kClockChange;
+  }
+  if (day.offset == kClockChange) return LocalFieldsToTime(fields);
+  return date * kSecondsPerDay + fields.hour * 3600 + fields.minute * 60 - day.offset;
+}
+
+int64_t LocalTimeCache::YearAt(int64_t time) {
+  const int64_t minute = FloorDivide(time, 60);
+  if (minute != yearMinute_) {
+    yearMinute_ = minute;
+    year_ = LocalYearAt(time);
+  }
+  return year_;
 }
 
 }  // namespace tallow

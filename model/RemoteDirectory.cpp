@@ -74,6 +74,8 @@ int64_t RemoteDirectory::GetListing(std::string_view path, std::string& listing)
   listing.clear();
   const std::string folder = NormalisedFolder(path);
   if (!ChangeFolder(folder)) return 0;
+  // Every listing is read afresh: its size column may differ from the last one's.
+  session_->listingParser().BeginListing();
 
   if (const int cached = FindSlot(folder); cached >= 0) {
     const Slot& slot = slots_[cached];

@@ -69,6 +69,7 @@ class RemoteDirectory {
   // the server (which changes its working folder on every call). Returns the
   // number of bytes placed in `listing`; 0 on failure or for an empty folder,
   // and `listing` is then empty. A failed or stopped listing is not cached.
+  // The session's listing parser starts a new listing (BeginListing).
   int64_t GetListing(std::string_view path, std::string& listing);
 
   // The folder's cached listing (if any) becomes stale: the next GetListing

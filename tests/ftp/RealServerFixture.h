@@ -18,6 +18,19 @@
 
 namespace tallow::test {
 
+// The test name of a server parameter ("vsftpd").
+inline std::string ServerName(const ::testing::TestParamInfo<RealFtpServer::Kind>& server) {
+  return RealFtpServer::Name(server.param);
+}
+
+// All four servers, for what must hold on every one (listings).
+inline ::testing::internal::ValueArray<RealFtpServer::Kind, RealFtpServer::Kind,
+                                       RealFtpServer::Kind, RealFtpServer::Kind>
+EveryServer() {
+  return ::testing::Values(RealFtpServer::Kind::Vsftpd, RealFtpServer::Kind::Pyftpdlib,
+                           RealFtpServer::Kind::Proftpd, RealFtpServer::Kind::PureFtpd);
+}
+
 class RealServerFixture : public ::testing::TestWithParam<RealFtpServer::Kind> {
  protected:
   void SetUp() override {

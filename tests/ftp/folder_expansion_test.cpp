@@ -1,4 +1,5 @@
-// Folder expansion for transfers: against real servers (vsftpd, pyftpdlib),
+// Folder expansion for transfers: against real servers (vsftpd, pyftpdlib;
+// proftpd and pure-ftpd for names that hold dates),
 // against a scripted server that lists hostile names, and against an
 // in-memory server for the user's Stop.
 #include <gmock/gmock.h>
@@ -123,6 +124,32 @@ INSTANTIATE_TEST_SUITE_P(Servers, RealServerExpansionTest,
                          [](const ::testing::TestParamInfo<Kind>& server) {
                            return std::string(RealFtpServer::Name(server.param));
                          });
+
+// Names that hold a date, on all four servers: one record for each file.
+using DatedNamesExpansionTest = RealServerExpansionTest;
+
+TEST_P(DatedNamesExpansionTest, ABackupNamedWithADateBesideItsFileMakesOneRecordEach) {
+  Put(Served("dump/db.sql"));
+  Put(Served("dump/backup Jan 15 2024 db.sql"));
+  Put(Served("dump/Jan 15 2024/Invoice Jan 15 2024.pdf"));
+  MakeFolders(Device("local"));
+  LogIn();
+
+  FolderExpansion expansion(session, job, /*cut=*/false, /*onlyIfNewer=*/false);
+  EXPECT_TRUE(expansion.DownloadFolder("/dump", "local", "dump"));
+
+  EXPECT_THAT(Transfers(job),
+              UnorderedElementsAreArray(std::vector<Transfer>{
+                  {RecordKind::Download, "/dump/db.sql", "local\\dump\\db.sql", 0},
+                  {RecordKind::Download, "/dump/backup Jan 15 2024 db.sql",
+                   "local\\dump\\backup Jan 15 2024 db.sql", 0},
+                  {RecordKind::Download, "/dump/Jan 15 2024/Invoice Jan 15 2024.pdf",
+                   "local\\dump\\Jan 15 2024\\Invoice Jan 15 2024.pdf", 0},
+              }));
+  EXPECT_THAT(TreeOf(Device("local")), UnorderedElementsAreArray({"dump", "dump/Jan 15 2024"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, DatedNamesExpansionTest, EveryServer(), ServerName);
 
 // --- A hostile listing -----------------------------------------------------------
 

@@ -1,6 +1,7 @@
-// The listing parser on the session: file sizes are asked with SIZE until the
-// size column of the server's lines is learned, learned again after every
-// log-in, and the session's SIZE answers are read safely.
+// The listing parser on the session: standard Unix long lines give their
+// sizes; for lines of other shapes file sizes are asked with SIZE until the
+// size column of the listing is learned, learned again for every listing; and
+// the session's SIZE answers are read safely.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "ftp/FtpSession.h"
+#include "tests/ftp/ListingWalk.h"
+#include "tests/ftp/RealServerFixture.h"
 #include "tests/ftp/SessionFixture.h"
 
 namespace tallow::test {
@@ -15,8 +18,17 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A vsftpd line: the size right-aligned in eight columns.
-std::string Line(int64_t size, const std::string& name) {
+// A line of a server whose group names hold blanks (not the standard Unix
+// long format): the size right-aligned in eight columns.
+std::string GroupLine(int64_t size, const std::string& name) {
+  char line[160];
+  std::snprintf(line, sizeof line, "-rw-r--r--    1 owner    domain users %8lld Jan 02  2020 %s",
+                static_cast<long long>(size), name.c_str());
+  return line;
+}
+
+// A vsftpd line.
+std::string VsftpdLine(int64_t size, const std::string& name) {
   char line[160];
   std::snprintf(line, sizeof line, "-rw-r--r--    1 1001     1001     %8lld Jan 02  2020 %s",
                 static_cast<long long>(size), name.c_str());
@@ -29,10 +41,11 @@ class SizeLearningTest : public SessionFixture {
   // the server answers SIZE with `answers` in order. Returns the SIZE
   // commands that were sent.
   Strings ListSizes(const std::vector<int64_t>& sizes, const std::vector<int64_t>& answers,
-                    std::vector<int64_t>& read) {
+                    std::vector<int64_t>& read,
+                    std::string (*makeLine)(int64_t, const std::string&) = GroupLine) {
     std::string listing;
     for (size_t i = 0; i < sizes.size(); ++i)
-      listing += Line(sizes[i], "f" + std::to_string(i)) + "\r\n";
+      listing += makeLine(sizes[i], "f" + std::to_string(i)) + "\r\n";
     server.On("CWD", ServerReply::Text("250 Directory successfully changed.\r\n"));
     server.On("LIST", ServerReply::SendData("150 Here.\r\n", listing, "226 Done.\r\n"));
     for (int64_t answer : answers) {
@@ -58,7 +71,15 @@ class SizeLearningTest : public SessionFixture {
   }
 };
 
-TEST_F(SizeLearningTest, SizeIsAskedUntilTheColumnRepeatsAndAgainAfterEveryLogIn) {
+TEST_F(SizeLearningTest, StandardUnixLinesAskNothing) {
+  LogInToServer();
+  const std::vector<int64_t> sizes = {5, 0, 1000000000, 2199023255552, 9};
+  std::vector<int64_t> read;
+  EXPECT_EQ(ListSizes(sizes, {}, read, VsftpdLine), Strings{});
+  EXPECT_EQ(read, sizes);
+}
+
+TEST_F(SizeLearningTest, SizeIsAskedUntilTheColumnRepeatsInEveryListing) {
   const std::vector<int64_t> sizes = {1234, 56789, 100, 4096000, 77, 5};
   const Strings firstFour = {"SIZE /pub/f0", "SIZE /pub/f1", "SIZE /pub/f2", "SIZE /pub/f3"};
   std::vector<int64_t> read;
@@ -69,9 +90,9 @@ TEST_F(SizeLearningTest, SizeIsAskedUntilTheColumnRepeatsAndAgainAfterEveryLogIn
     EXPECT_EQ(ListSizes(sizes, {1234, 56789, 100, 4096000}, read), firstFour);
     EXPECT_EQ(read, sizes);
     EXPECT_TRUE(session.listingParser().sizeColumn().sizeColumnKnown);
-    // Learned: the same folder again asks nothing.
+    // The folder listed again may hold wider sizes: it is learned anew.
     session.remoteDirectory.DropFolder("/pub");
-    EXPECT_EQ(ListSizes(sizes, {}, read), Strings{});
+    EXPECT_EQ(ListSizes(sizes, {1234, 56789, 100, 4096000}, read), firstFour);
     EXPECT_EQ(read, sizes);
   }
 }
@@ -122,6 +143,35 @@ TEST_F(SizeLearningTest, FileSizeReadsTheNumberAfterTheReplyCode) {
   EXPECT_EQ(session.FileSize("\\local.bin", false), 4321);
   EXPECT_EQ(session.FileSize("\\missing.bin", false), -1);
 }
+
+// --- Real servers -----------------------------------------------------------------
+
+using RealServerSizeTest = RealServerFixture;
+
+TEST_P(RealServerSizeTest, FiveThousandTinyFilesListWithoutASizeCommand) {
+  constexpr int kFiles = 5000;
+  MakeFolders(Served("tiny"));
+  for (int i = 0; i < kFiles; ++i) {
+    WriteFile(Served("tiny/t" + std::to_string(i)), std::string(static_cast<size_t>(i % 10), 'x'));
+  }
+  LogIn();
+  const int64_t now = RemoteDirectory::SystemNow();
+  ListingParser parser([now] { return now; });
+  CountedSizes sizes(session);
+  for (int view = 0; view < 3; ++view) {  // three views of the folder
+    session.remoteDirectory.DropFolder("/tiny");
+    std::string listing;
+    ASSERT_GT(session.remoteDirectory.GetListing("/tiny", listing), 0) << session.lastMessage;
+    const std::vector<ListedEntry> entries = WalkListing(listing, "/tiny", parser, sizes);
+    ASSERT_EQ(entries.size(), static_cast<size_t>(kFiles));
+    for (const ListedEntry& entry : entries) {
+      ASSERT_EQ(entry.size, std::stoi(entry.name.substr(1)) % 10) << entry.line;
+    }
+  }
+  EXPECT_EQ(sizes.queries, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RealServerSizeTest, EveryServer(), ServerName);
 
 }  // namespace
 }  // namespace tallow::test

@@ -41,7 +41,7 @@ TEST_F(ListingDates, ColumnsOfAMonthDayTimeLine) {
   EXPECT_TRUE(layout.dateFound);
   EXPECT_EQ(layout.monthColumn, At(line, "Jan"));
   EXPECT_EQ(layout.monthCase, 0);
-  EXPECT_EQ(layout.dayColumn, At(line, "Jan") + 4);
+  EXPECT_EQ(layout.dayColumn, At(line, "5 10:30"));
   EXPECT_EQ(layout.yearColumn, kNoColumn);
   EXPECT_EQ(layout.hourColumn, At(line, "10:30"));
   EXPECT_EQ(layout.minuteColumn, At(line, "30 pub"));
@@ -68,8 +68,9 @@ TEST_F(ListingDates, ColumnsOfDayFirstAndYearFirstDates) {
 }
 
 TEST_F(ListingDates, LaterAttemptsFindADateWithATime) {
-  // The first date has no time beside it; the search goes on after it.
-  const std::string line = "-rw-r--r-- 1 bob staff 1234 Feb 01 2019 copied Mar 03 2021 10:30 x";
+  // Without a link count the line is searched: the first date has no time
+  // beside it, so the search goes on after it.
+  const std::string line = "-rw-r--r-- bob staff 1234 Feb 01 2019 copied Mar 03 2021 10:30 x";
   EXPECT_EQ(parser.GetLineTime(line), Utc(2021, 3, 3, 10, 30));
   EXPECT_EQ(parser.layout().monthColumn, At(line, "Mar"));
 }
@@ -94,16 +95,31 @@ TEST_F(ListingDates, DatesFarRightCountAsUndated) {
   EXPECT_EQ(parser.layout().dateStart, kNoColumn);
 }
 
-TEST_F(ListingDates, YearlessDatesLieInThePastYear) {
-  EXPECT_EQ(parser.GetLineTime("-rw-r--r-- 1 bob staff 1234 Jun 16 11:00 x"),
-            Utc(2024, 6, 16, 11, 0));  // within a day of now: a clock ahead of ours
-  EXPECT_EQ(parser.GetLineTime("-rw-r--r-- 1 bob staff 1234 Jun 16 13:00 x"),
-            Utc(2023, 6, 16, 13, 0));
-  now = Utc(2025, 1, 10, 8, 0);
-  EXPECT_EQ(parser.GetLineTime("-rw-r--r-- 1 bob staff 1234 Dec 31 23:00 x"),
-            Utc(2024, 12, 31, 23, 0));
-  EXPECT_EQ(parser.GetLineTime("-rw-r--r-- 1 bob staff 1234 Jan 09 23:00 x"),
-            Utc(2025, 1, 9, 23, 0));
+TEST_F(ListingDates, YearlessDatesLieWithinHalfAYearOfNow) {
+  // Servers show the time instead of the year for entries of the last six
+  // months and for slightly future ones.
+  struct Case {
+    int64_t now;
+    const char* date;
+    int64_t time;
+  } cases[] = {
+      {Utc(2024, 6, 15, 12, 0), "Jun 25 11:00", Utc(2024, 6, 25, 11, 0)},  // ten days ahead
+      {Utc(2024, 6, 15, 12, 0), "Dec 10 13:00", Utc(2024, 12, 10, 13, 0)},
+      {Utc(2024, 6, 15, 12, 0), "Dec 20 13:00", Utc(2023, 12, 20, 13, 0)},
+      {Utc(2025, 1, 10, 8, 0), "Dec 31 23:00", Utc(2024, 12, 31, 23, 0)},
+      {Utc(2025, 1, 10, 8, 0), "Jan 20 23:00", Utc(2025, 1, 20, 23, 0)},
+      {Utc(2024, 12, 28, 8, 0), "Jan 07 09:00", Utc(2025, 1, 7, 9, 0)},  // ahead, past New Year
+      {Utc(2024, 12, 28, 8, 0), "Jul 01 09:00", Utc(2024, 7, 1, 9, 0)},
+      {Utc(2024, 3, 1, 8, 0), "Feb 29 09:00", Utc(2024, 2, 29, 9, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    now = c.now;
+    for (const std::string& line : {"-rw-r--r-- 1 bob staff 1234 " + std::string(c.date) + " x",
+                                    "-rw-r--r-- bob staff 1234 " + std::string(c.date) + " x"}) {
+      EXPECT_EQ(parser.GetLineTime(line), c.time) << line;
+    }
+  }
 }
 
 TEST_F(ListingDates, DaysTheCalendarLacksGiveNoTime) {

@@ -29,6 +29,8 @@ const std::vector<std::string> kSamples = {
     "-rw-r--r--  1 bob  staff  1234 Jan 15 10:30 PM evening.txt",
     "-rw-r--r--  1 bob  staff  1234 2002-15-Jan 10:30 ydm.txt",
     "-rw-r--r--  1 bob  staff  1234 15-Jan-2002 10:30 dmy.txt",
+    "-rw-r--r--    1 owner    domain users     1234 Jan 02  2020 grouped.txt",
+    "-rw-r--r--    1 root     root     2199023255552 Jun 10 10:30 Scan Jan 5 2021.pdf",
     "07-25-02  10:30PM       <DIR>          Incoming",
     "03-15-24  09:07AM          12345678901 big.iso",
     "total 12",
@@ -55,17 +57,18 @@ class ArbitrarySizes : public tallow::RemoteSizeSource {
 class ListingRobustness : public ::testing::Test {
  protected:
   void SetUp() override {
-    // `learned` knows the vsftpd size column; `learning` starts from nothing.
+    // `learned` knows the size column of a server whose groups hold blanks;
+    // `learning` starts from nothing.
     struct : tallow::RemoteSizeSource {
       int64_t QueryRemoteSize(const std::string& path) override {
-        return std::stoll(path.substr(1));
+        return std::stoll(path.substr(5));  // "/pub/1234"
       }
-    } vsftpdSizes;
+    } groupSizes;
     for (int64_t size : {1111, 22222, 333333, 4444444}) {
       char line[120];
-      snprintf(line, sizeof line, "-rw-r--r--    1 1001     1001     %8lld Jan 02  2020 f",
+      snprintf(line, sizeof line, "-rw-r--r--    1 owner    domain users %8lld Jan 02  2020 f",
                static_cast<long long>(size));
-      learned.GetLineSize("/" + std::to_string(size), line, vsftpdSizes);
+      learned.GetLineSize("/pub/" + std::to_string(size), line, groupSizes);
     }
     ASSERT_TRUE(learned.sizeColumn().sizeColumnKnown);
   }
@@ -98,10 +101,15 @@ class ListingRobustness : public ::testing::Test {
       EXPECT_LE(layout.dateEnd, length);
     }
 
-    EXPECT_GE(learning.GetLineSize("/pub/x", line, sizes).size, -1);
+    // DOS and standard Unix long lines give their sizes: SIZE is never asked.
+    tallow::UnixLongLine fields;
+    const bool sizeInLine = tallow::IsDosLine(line) || tallow::ReadUnixLongLine(line, fields);
     const int askedBefore = sizes.asked;
+    EXPECT_GE(learning.GetLineSize("/pub/x", line, sizes).size, -1);
     EXPECT_GE(learned.GetLineSize("/pub/x", line, sizes).size, -1);
-    EXPECT_EQ(sizes.asked, askedBefore) << "a learned parser asked SIZE";
+    if (sizeInLine) {
+      EXPECT_EQ(sizes.asked, askedBefore) << "SIZE asked for " << line;
+    }
   }
 
   std::mt19937 rng{20240615};

@@ -312,9 +312,9 @@ TEST_F(RemoteDirectoryTest, AllocSlotPrefersTheSmallestStaleRegionThatFits) {
 // Listing lines as vsftpd sends them.
 const std::string kPubListing =
     "-rw-r--r--    1 1001     1001         1234 Jan 02  2020 report.txt\r\n"
-    "drwxr-xr-x    2 1001     1001         4096 Dec 12 17:28 archive\r\n"
+    "drwxr-xr-x    2 1001     1001         4096 Dec 24 17:28 archive\r\n"
     "-rwxrw-rwx    1 1001     1001           99 Mar 03 10:30 tool\r\n"
-    "drwxr-xr-x    2 1001     1001         4096 Dec 12 17:28 ..\r\n"
+    "drwxr-xr-x    2 1001     1001         4096 Dec 24 17:28 ..\r\n"
     "-rw-r--r--    1 1001     1001            7 Jun 01 08:00 a\\b\r\n";
 
 TEST_F(RemoteDirectoryTest, FileLookupsReadTheFolderListing) {
@@ -327,7 +327,7 @@ TEST_F(RemoteDirectoryTest, FileLookupsReadTheFolderListing) {
   } cases[] = {
       {"/pub/report.txt", true, Utc(2020, 1, 2)},
       {"pub/tool", true, Utc(2024, 3, 3, 10, 30)},
-      {"/pub/archive", false, Utc(2023, 12, 12, 17, 28)},  // a folder is no file
+      {"/pub/archive", false, Utc(2023, 12, 24, 17, 28)},  // a folder is no file
       {"/pub/Report.txt", false, 0},                       // letter case matters
       {"/pub/missing", false, 0},
       {"/pub/..", false, 0},  // never a file name, whatever the listing says
@@ -355,6 +355,32 @@ TEST_F(RemoteDirectoryTest, FileLookupsReadTheFolderListing) {
   // A folder that cannot be listed knows no files.
   EXPECT_FALSE(directory.RemoteFileExists("/gone/report.txt"));
   EXPECT_EQ(directory.GetRemoteFileInfo("/gone/report.txt"), 0);
+}
+
+TEST_F(RemoteDirectoryTest, EveryListingHandedOutIsReadAfresh) {
+  // A server whose group names hold blanks: its size column is learned from
+  // SIZE answers, and only for the listing at hand.
+  std::string listing;
+  FakeServerSizes sizes;
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "f" + std::to_string(i);
+    listing += "-rw-r--r--    1 owner    domain users     " + std::to_string(1000 + i) +
+               " Jan 02  2020 " + name + "\r\n";
+    sizes.sizes["/pub/" + name] = 1000 + i;
+  }
+  server.listings["/pub/"] = listing;
+  ListingParser& parser = server.listingParser();
+  for (const char* pass : {"fetched", "cached"}) {
+    SCOPED_TRACE(pass);
+    std::string text;
+    ASSERT_GT(directory.GetListing("/pub", text), 0);
+    EXPECT_FALSE(parser.sizeColumn().sizeColumnKnown);
+    for (std::string_view line : ListingLines(text)) {
+      parser.GetLineSize("/pub/" + GetLineName(line), line, sizes);
+    }
+    EXPECT_TRUE(parser.sizeColumn().sizeColumnKnown);
+  }
+  EXPECT_EQ(sizes.asked.size(), 8u);
 }
 
 }  // namespace

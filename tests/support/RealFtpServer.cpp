@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/PackagedFtpServers.h"
+
 extern char** environ;
 
 namespace tallow::test {
@@ -70,6 +72,8 @@ bool Listening(int port) {
 
 bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
+bool LogsInSystemUser(RealFtpServer::Kind kind) { return kind != RealFtpServer::Kind::Pyftpdlib; }
+
 // The local user vsftpd logs in. Several test processes may get here at once;
 // useradd and chpasswd refuse while another holds the password files, so retry.
 bool EnsureServerUser() {
@@ -115,6 +119,7 @@ std::string VsftpdConfig(int port, const std::string& root) {
 }  // namespace
 
 std::string RealFtpServer::Unavailable(Kind kind) {
+  if (IsPackagedServer(kind)) return PackagedServerUnavailable(kind);
   if (kind == Kind::Vsftpd) {
     if (!Executable(kVsftpd)) return "vsftpd is not installed (scripts/deps.sh installs it)";
     if (::geteuid() != 0) return "vsftpd logs in a local user, which needs root; not root here";
@@ -131,12 +136,24 @@ RealFtpServer::Kind RealFtpServer::Preferred() {
   return Unavailable(Kind::Vsftpd).empty() ? Kind::Vsftpd : Kind::Pyftpdlib;
 }
 
-const char* RealFtpServer::Name(Kind kind) { return kind == Kind::Vsftpd ? "vsftpd" : "pyftpdlib"; }
+const char* RealFtpServer::Name(Kind kind) {
+  switch (kind) {
+    case Kind::Vsftpd:
+      return "vsftpd";
+    case Kind::Pyftpdlib:
+      return "pyftpdlib";
+    case Kind::Proftpd:
+      return "proftpd";
+    case Kind::PureFtpd:
+      return "pure_ftpd";
+  }
+  return "?";
+}
 
 RealFtpServer::RealFtpServer(Kind kind) : kind_(kind) {
   std::string why = Unavailable(kind);
   if (!why.empty()) throw std::runtime_error(why);
-  if (kind == Kind::Vsftpd) {
+  if (LogsInSystemUser(kind)) {
     if (!EnsureServerUser()) throw std::runtime_error("cannot create the FTP test user");
     fs::permissions(root(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
@@ -152,7 +169,7 @@ RealFtpServer::RealFtpServer(Kind kind) : kind_(kind) {
 RealFtpServer::~RealFtpServer() { Stop(); }
 
 void RealFtpServer::HandRootToServerUser() const {
-  if (kind_ != Kind::Vsftpd) return;
+  if (!LogsInSystemUser(kind_)) return;
   const passwd* user = ::getpwnam(kUser);
   if (user == nullptr) return;
   ::chown(root().c_str(), user->pw_uid, user->pw_gid);
@@ -175,6 +192,8 @@ bool RealFtpServer::TryStart(int port) {
     std::string configPath = work_ / "vsftpd.conf";
     std::ofstream(configPath) << VsftpdConfig(port, root());
     args = {kVsftpd, configPath};
+  } else if (IsPackagedServer(kind_)) {
+    args = PackagedServerCommand(kind_, port, root(), work_.path());
   } else {
     args = {kPython, "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", std::to_string(port), "-w"};
     args.insert(args.end(), {"-d", root(), "-u", kUser, "-P", kPassword});

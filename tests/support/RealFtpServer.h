@@ -1,5 +1,6 @@
 #pragma once
-// Real FTP servers for tests and benchmarks: vsftpd or pyftpdlib, started on
+// Real FTP servers for tests and benchmarks: vsftpd or pyftpdlib (and for the
+// listing tests proftpd and pure-ftpd, PackagedFtpServers.h), started on
 // 127.0.0.1 at a free port with a temporary root folder and a known user,
 // ready for active mode. The server is stopped (its whole process group) and
 // reaped when the object goes.
@@ -14,6 +15,7 @@
 // it. Files a test adds later are readable by the server; to let the server
 // write into folders the test made, call HandRootToServerUser() afterwards.
 // pyftpdlib runs as the launching user with a virtual user, so it runs anywhere.
+// proftpd and pure-ftpd log in the same local user as vsftpd.
 #include <string>
 
 #include "tests/support/TempFolder.h"
@@ -22,7 +24,7 @@ namespace tallow::test {
 
 class RealFtpServer {
  public:
-  enum class Kind { Vsftpd, Pyftpdlib };
+  enum class Kind { Vsftpd, Pyftpdlib, Proftpd, PureFtpd };
 
   static constexpr const char* kUser = "tallowftp";
   static constexpr const char* kPassword = "tallow-ftp-1";
@@ -44,7 +46,8 @@ class RealFtpServer {
   int port() const { return port_; }
   // POSIX path of the folder the user sees as "/".
   const std::string& root() const { return root_.path(); }
-  // Gives everything below root() to the server's user (vsftpd; no-op otherwise).
+  // Gives everything below root() to the server's user (all but pyftpdlib,
+  // which needs no such thing).
   void HandRootToServerUser() const;
   // What the server wrote to stdout and stderr so far (for failure messages).
   std::string Log() const;
