@@ -24,7 +24,9 @@ bool RunLogInCommand(SessionLogIn& session, const Settings& settings,
   }  // the store is closed before the server is contacted
   const LogInOutcome outcome = session.LogIn(MakeLogInRequest(session.currentAccount(), settings));
   if (outcome == LogInOutcome::Failed) {
-    fw::ShowMessage(session.LastMessage(), LoadResString(IDS_TALLOW), fw::Icon::None);
+    std::string text = session.LastMessage();
+    text.erase(text.find_last_not_of("\r\n") + 1);  // a reply line's own line end
+    fw::ShowMessage(text, LoadResString(IDS_TALLOW), fw::Icon::None);
   }
   return outcome == LogInOutcome::LoggedIn;
 }

@@ -156,6 +156,8 @@ std::optional<std::vector<ActiveConnection>> NmcliDialUp::ActiveConnections() {
 
 DialResult NmcliDialUp::Dial(const std::string& entryName, const std::string& userName,
                              const std::string& password) {
+  // The password file holds one secret a line: a line break would forge another.
+  if (password.find_first_of("\r\n") != std::string::npos) return {kRasWrongInfo, {}};
   int error = 0;
   auto profiles = DialUpProfiles(error);
   if (!profiles) return {error, {}};
@@ -173,7 +175,6 @@ DialResult NmcliDialUp::Dial(const std::string& entryName, const std::string& us
   std::vector<std::string> arguments{"-w", kDialWaitSeconds, "connection",
                                      "up", "uuid",           profile->uuid};
   std::string passwordFile;
-  if (password.find_first_of("\r\n") != std::string::npos) return {kRasWrongInfo, {}};
   if (!password.empty()) {
     passwordFile = WritePasswordFile(type.passwordKey, password);
     if (passwordFile.empty()) return {kRasUnknownError, {}};

@@ -141,7 +141,8 @@ TEST_F(AccountStoreTest, OperationsWorkOnLiveRecordsWithExactKeys) {
 
 TEST_F(AccountStoreTest, CompactionKeepsTheLiveRecordsInOrderAndCutsTheFile) {
   AccountStore store(Path());
-  for (const char* key : {"1@h", "2@h", "3@h", "4@h", "5@h"}) ASSERT_TRUE(store.Add({key, "u", "p"}));
+  for (const char* key : {"1@h", "2@h", "3@h", "4@h", "5@h"})
+    ASSERT_TRUE(store.Add({key, "u", "p"}));
   const std::string fourth = FileBytes().substr(3 * 612, 612);
 
   ASSERT_TRUE(store.Compact());
