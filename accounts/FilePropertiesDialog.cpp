@@ -19,24 +19,28 @@ using D = FilePropertiesDialog;
 int BoxId(size_t index) { return D::kReadOnly + static_cast<int>(index); }
 
 fw::DialogTemplate Template() {
+  // Type, name and size line up; the time kind keeps its own width and the
+  // time follows it.
+  fw::ControlDef timeKind = fw::DropDown(D::kTimeKind)
+                                .Items({LoadResString(IDS_MODIFIED), LoadResString(IDS_CREATED),
+                                        LoadResString(IDS_ACCESSED)})
+                                .Width(120);
+  timeKind.flags &= ~fw::kExpand;
   fw::DialogTemplate t{LoadResString(IDS_FILE_PROPERTIES),
                        {
                            fw::Label(LoadResString(IDS_TYPE_LABEL)),
                            fw::Label("", D::kType).SameRow(),
                            fw::Label(LoadResString(IDS_NAME_LABEL)),
                            fw::Edit(D::kName).ReadOnly().SameRow().Width(280),
-                           fw::DropDown(D::kTimeKind)
-                               .Items({LoadResString(IDS_MODIFIED), LoadResString(IDS_CREATED),
-                                       LoadResString(IDS_ACCESSED)})
-                               .Width(110),
-                           fw::Label("", D::kTime).SameRow(),
                            fw::Label(LoadResString(IDS_SIZE_LABEL)),
                            fw::Label("", D::kSize).SameRow(),
+                           std::move(timeKind),
+                           fw::Label("", D::kTime).SameRow(),
                        }};
   for (size_t i = 0; i < kAttributeBoxes.size(); ++i) {
     fw::ControlDef box = fw::CheckBox(BoxId(i), LoadResString(kAttributeBoxes[i].textId));
     // Two rows: Read Only, System, Hidden; Archive, Temporary.
-    if (i != 0 && i != 3) box = std::move(box).SameRow();
+    if (i != 0 && i != 3) box.flags |= fw::kSameRow;
     t.controls.push_back(std::move(box));
   }
   t.controls.push_back(fw::Button(D::kFindTarget, LoadResString(IDS_FIND_TARGET)));
@@ -78,9 +82,8 @@ void FilePropertiesDialog::OnInitDialog() {
   } else {
     ShowRemoteItem();
   }
-  for (size_t i = 0; i < kAttributeBoxes.size(); ++i) {
-    if (IsChecked(BoxId(i))) shownAttributes_ |= kAttributeBoxes[i].flag;
-  }
+  shownAttributes_ = CheckedAttributes();
+  SetFocus(kClose);
 }
 
 void FilePropertiesDialog::ShowLocalItem() {
