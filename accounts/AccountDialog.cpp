@@ -2,30 +2,25 @@
 
 #include <utility>
 
-#include "accounts/AnonymousLogIn.h"
+#include "accounts/LogInFields.h"
 #include "app/AskPasswordMarker.h"
 #include "app/StringTable.h"
 
 namespace tallow {
 namespace {
 
-constexpr AnonymousBoxIds kAnonymousIds{AccountDialog::kUserName, AccountDialog::kPassword};
+using D = AccountDialog;
+constexpr LogInFieldIds kFields{D::kServer, D::kUserName, D::kPassword, D::kAnonymous};
 
 fw::DialogTemplate Template(const std::string& caption) {
-  return {caption,
-          {
-              fw::Label(LoadResString(IDS_FTP_SERVER_LABEL)),
-              fw::Edit(AccountDialog::kServer).SameRow().Width(260),
-              fw::Label(LoadResString(IDS_USER_NAME_LABEL)),
-              fw::Edit(AccountDialog::kUserName).SameRow(),
-              fw::Label(LoadResString(IDS_PASSWORD_LABEL)),
-              fw::Password(AccountDialog::kPassword).SameRow(),
-              fw::CheckBox(AccountDialog::kAnonymous, LoadResString(IDS_LOGIN_ANONYMOUSLY)),
-              fw::CheckBox(AccountDialog::kSavePassword, LoadResString(IDS_SAVE_PASSWORD)),
-              fw::CheckBox(AccountDialog::kPassiveMode, LoadResString(IDS_PASSIVE_MODE)),
-              fw::DefaultButton(fw::kIdOk, LoadResString(IDS_OK)),
-              fw::Button(fw::kIdCancel, LoadResString(IDS_CANCEL)),
-          }};
+  fw::DialogTemplate t{
+      caption,
+      LogInFieldControls({IDS_FTP_SERVER_LABEL, IDS_USER_NAME_LABEL, IDS_PASSWORD_LABEL}, kFields)};
+  t.controls.push_back(fw::CheckBox(D::kSavePassword, LoadResString(IDS_SAVE_PASSWORD)));
+  t.controls.push_back(fw::CheckBox(D::kPassiveMode, LoadResString(IDS_PASSIVE_MODE)));
+  t.controls.push_back(fw::DefaultButton(fw::kIdOk, LoadResString(IDS_OK)));
+  t.controls.push_back(fw::Button(fw::kIdCancel, LoadResString(IDS_CANCEL)));
+  return t;
 }
 
 }  // namespace
@@ -55,13 +50,13 @@ void AccountDialog::OnInitDialog() {
 void AccountDialog::OnCheck(int id) {
   if (id != kAnonymous) return;
   const bool anonymous = IsChecked(kAnonymous);
-  ApplyAnonymousBox(*this, kAnonymousIds, anonymous);
+  ApplyAnonymousBox(*this, kFields, anonymous);
   SetCheck(kSavePassword, anonymous);
   Enable(kSavePassword, !anonymous);
 }
 
 void AccountDialog::OnOK() {
-  account_ = {GetText(kServer), GetText(kUserName), GetText(kPassword)};
+  account_ = ReadLogInFields(*this, kFields);
   if (!IsChecked(kAnonymous) && !IsChecked(kSavePassword)) {
     account_.password = std::string(kAskPasswordMarker);
   }

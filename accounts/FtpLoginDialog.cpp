@@ -1,24 +1,20 @@
 #include "accounts/FtpLoginDialog.h"
 
-#include "accounts/AnonymousLogIn.h"
+#include "accounts/LogInFields.h"
 #include "app/StringTable.h"
 
 namespace tallow {
 namespace {
 
+using D = FtpLoginDialog;
+constexpr LogInFieldIds kFields{D::kServer, D::kUserName, D::kPassword, D::kAnonymous};
+
 fw::DialogTemplate Template() {
-  return {LoadResString(IDS_FTP_LOGIN),
-          {
-              fw::Label(LoadResString(IDS_FTP_SERVER)),
-              fw::Edit(FtpLoginDialog::kServer).SameRow().Width(260),
-              fw::Label(LoadResString(IDS_USER_NAME)),
-              fw::Edit(FtpLoginDialog::kUserName).SameRow(),
-              fw::Label(LoadResString(IDS_PASSWORD)),
-              fw::Password(FtpLoginDialog::kPassword).SameRow(),
-              fw::CheckBox(FtpLoginDialog::kAnonymous, LoadResString(IDS_LOGIN_ANONYMOUSLY)),
-              fw::DefaultButton(fw::kIdOk, LoadResString(IDS_OK)),
-              fw::Button(fw::kIdCancel, LoadResString(IDS_CANCEL)),
-          }};
+  fw::DialogTemplate t{LoadResString(IDS_FTP_LOGIN),
+                       LogInFieldControls({IDS_FTP_SERVER, IDS_USER_NAME, IDS_PASSWORD}, kFields)};
+  t.controls.push_back(fw::DefaultButton(fw::kIdOk, LoadResString(IDS_OK)));
+  t.controls.push_back(fw::Button(fw::kIdCancel, LoadResString(IDS_CANCEL)));
+  return t;
 }
 
 }  // namespace
@@ -28,11 +24,11 @@ FtpLoginDialog::FtpLoginDialog() : Dialog(Template()) {}
 void FtpLoginDialog::OnInitDialog() { SetFocus(kServer); }
 
 void FtpLoginDialog::OnCheck(int id) {
-  if (id == kAnonymous) ApplyAnonymousBox(*this, {kUserName, kPassword}, IsChecked(kAnonymous));
+  if (id == kAnonymous) ApplyAnonymousBox(*this, kFields, IsChecked(kAnonymous));
 }
 
 void FtpLoginDialog::OnOK() {
-  account_ = {GetText(kServer), GetText(kUserName), GetText(kPassword)};
+  account_ = ReadLogInFields(*this, kFields);
   EndDialog(fw::kIdOk);
 }
 
