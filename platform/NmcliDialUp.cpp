@@ -148,8 +148,8 @@ std::optional<std::vector<ActiveConnection>> NmcliDialUp::ActiveConnections() {
   if (run.exitCode != 0) return std::nullopt;
   std::vector<ActiveConnection> active;
   for (std::vector<std::string>& row : TerseRows(run.output)) {
-    if (row.size() == 2 && !row[1].empty())
-      active.push_back({std::move(row[0]), std::move(row[1])});
+    if (row.size() != 2 || row[1].empty()) continue;
+    active.push_back({std::move(row[0]), std::move(row[1])});
   }
   return active;
 }
@@ -165,15 +165,15 @@ DialResult NmcliDialUp::Dial(const std::string& entryName, const std::string& us
                               [&](const Profile& p) { return p.name == entryName; });
   if (profile == profiles->end()) return {kRasCannotFindEntry, {}};
   const DialUpType& type = *FindDialUpType(profile->type);
+  const std::string& uuid = profile->uuid;
 
   if (!userName.empty() && !type.userNameKey.empty()) {
-    const ProgramResult set = RunProgram(program_, {"connection", "modify", "uuid", profile->uuid,
-                                                    std::string(type.userNameKey), userName});
+    const ProgramResult set = RunProgram(
+        program_, {"connection", "modify", "uuid", uuid, std::string(type.userNameKey), userName});
     if (!set.started || set.exitCode != 0) return {RasErrorOfNmcli(set.exitCode, set.errors), {}};
   }
 
-  std::vector<std::string> arguments{"-w", kDialWaitSeconds, "connection",
-                                     "up", "uuid",           profile->uuid};
+  std::vector<std::string> arguments{"-w", kDialWaitSeconds, "connection", "up", "uuid", uuid};
   std::string passwordFile;
   if (!password.empty()) {
     passwordFile = WritePasswordFile(type.passwordKey, password);
@@ -184,7 +184,7 @@ DialResult NmcliDialUp::Dial(const std::string& entryName, const std::string& us
   if (!passwordFile.empty()) g_remove(passwordFile.c_str());
   if (!up.started) return {kRasCannotOpenPhoneBook, {}};
   if (up.exitCode != 0) return {RasErrorOfNmcli(up.exitCode, up.errors), {}};
-  return {0, profile->uuid};
+  return {0, uuid};
 }
 
 void NmcliDialUp::HangUp(const std::string& handle) {
