@@ -355,6 +355,7 @@ enum StringId : int {
   IDS_FTP_ACCOUNT = 5023,
   IDS_ANONYMOUS = 5024,
   IDS_HHLYFMXV = 5025,
+  IDS_PASSIVE_MODE = 5026,
 
   // Dial-up
   IDS_CONNECT = 5100,
@@ -410,6 +411,9 @@ enum StringId : int {
   IDS_LOCAL_FOLDER = 5338,
   IDS_CANT_FIND_TARGET = 5339,
   IDS_UNKNOWN = 5340,
+  IDS_TYPE_LABEL = 5341,  // "Type:"
+  IDS_NAME_LABEL = 5342,  // "Name:"
+  IDS_SIZE_LABEL = 5343,  // "Size:"
 
   // Dial-up: remote-access error texts, id = kRasErrorTextBase + error code
   IDS_RAS_INVALID_PORT_HANDLE = 5601,

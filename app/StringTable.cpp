@@ -328,6 +328,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_FTP_ACCOUNT, "FTP Account:"},
     {IDS_ANONYMOUS, "anonymous"},
     {IDS_HHLYFMXV, "HHLYFmxv@"},
+    {IDS_PASSIVE_MODE, "Passive Mode"},
     // Dial-up
     {IDS_CONNECT, "Connect"},
     {IDS_SELECT_DIAL_UP_CONNECTION, "Select Dial-Up connection:"},
@@ -381,6 +382,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_LOCAL_FOLDER, "Local Folder"},
     {IDS_CANT_FIND_TARGET, "Can't find target!"},
     {IDS_UNKNOWN, "unknown"},
+    {IDS_TYPE_LABEL, "Type:"},
+    {IDS_NAME_LABEL, "Name:"},
+    {IDS_SIZE_LABEL, "Size:"},
     // Dial-up: remote-access error texts
     {IDS_RAS_INVALID_PORT_HANDLE, "Invalid port handle"},
     {IDS_RAS_PORT_OLREADY_OPENED, "Port olready opened"},

@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "accounts/PasswordPrompt.h"
+#include "accounts/PasswordRequiredDialog.h"
 #include "app/CBrindleApp.h"
 #include "ftp/CControlSocket.h"
 #include "ftp/CommandWriter.h"
 #include "ftp/LogInMethods.h"
-#include "ftp/PasswordPrompt.h"
-#include "ftp/PasswordRequiredDialog.h"
 #include "ftp/ReplyReader.h"
 #include "ftp/SocketStream.h"
 #include "model/ListingParser.h"

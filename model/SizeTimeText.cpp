@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 
 #include "app/StringTable.h"
 
 namespace tallow {
 namespace {
 
-// The formats come from the string table; their arguments are ints.
+// The formats come from the string table.
 template <typename... Args>
 std::string Format(int formatId, Args... args) {
-  char text[64];
+  char text[96];
   std::snprintf(text, sizeof text, LoadResString(formatId).c_str(), args...);
   return text;
 }
@@ -43,6 +44,15 @@ std::string formatTimeText(int64_t seconds) {
   if (h > 0) return Format(IDS_3D_2D_2D, h, m, s);
   if (m > 0) return Format(IDS_2D_2D_M_S, m, s);
   return Format(IDS_2D_S, s);
+}
+
+std::string formatDateTimeText(int64_t secondsSinceEpoch) {
+  const std::time_t time = static_cast<std::time_t>(secondsSinceEpoch);
+  std::tm local{};
+  if (const std::tm* converted = std::localtime(&time)) local = *converted;
+  char date[64] = {};
+  std::strftime(date, sizeof date, "%x", &local);
+  return Format(IDS_S_02D_02D, date, local.tm_hour, local.tm_min);
 }
 
 }  // namespace tallow

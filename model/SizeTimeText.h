@@ -1,6 +1,6 @@
 #pragma once
-// The short texts of sizes and remaining times that the file list, the
-// property dialogs, the job lists and the Transfer window show.
+// The short texts of sizes, remaining times and file times that the file
+// list, the property dialogs, the job lists and the Transfer window show.
 #include <cstdint>
 #include <string>
 
@@ -14,5 +14,9 @@ std::string formatSizeText(int64_t bytes);
 // Whole seconds, padded with blanks: "%2d s", "%2d:%2d (m:s)" or, from an hour
 // on, "%3d:%2d:%2d" (h:m:s). A negative time counts as 0.
 std::string formatTimeText(int64_t seconds);
+
+// A file's time: the local short date, a blank, and the local hour and minute
+// with two digits each ("%s %02d:%02d").
+std::string formatDateTimeText(int64_t secondsSinceEpoch);
 
 }  // namespace tallow

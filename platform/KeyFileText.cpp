@@ -7,11 +7,18 @@
 namespace platform {
 namespace {
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
 void AppendHexEscape(std::string& out, unsigned char byte) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
   out += "\\x";
-  out.push_back(kDigits[byte >> 4]);
-  out.push_back(kDigits[byte & 0xF]);
+  out.push_back(kHexDigits[byte >> 4]);
+  out.push_back(kHexDigits[byte & 0xF]);
+}
+
+void AppendPercentEscape(std::string& out, unsigned char byte) {
+  out.push_back('%');
+  out.push_back(kHexDigits[byte >> 4]);
+  out.push_back(kHexDigits[byte & 0xF]);
 }
 
 // Length of the valid UTF-8 character at value[pos], 0 when it is none.
@@ -100,6 +107,36 @@ std::string UnescapeKeyFileValue(std::string_view stored) {
     } else {
       out.push_back('\\');
       out.push_back(code);
+    }
+    ++pos;
+  }
+  return out;
+}
+
+std::string EscapeKeyFileKey(std::string_view key) {
+  if (key.empty()) return "%00";  // a key file has no empty key names
+  std::string out;
+  out.reserve(key.size());
+  for (size_t pos = 0; pos < key.size();) {
+    const auto byte = static_cast<unsigned char>(key[pos]);
+    if (byte >= 0x80) {
+      const size_t length = ValidCharLength(key, pos);
+      if (length == 0) {
+        AppendPercentEscape(out, byte);
+        ++pos;
+      } else {
+        out.append(key.substr(pos, length));
+        pos += length;
+      }
+      continue;
+    }
+    const bool atEnd = pos == 0 || pos + 1 == key.size();
+    const bool unsafe = byte < 0x20 || byte == 0x7F || byte == '%' || byte == '=' || byte == '[' ||
+                        byte == ']' || (byte == ' ' && atEnd) || (byte == '#' && pos == 0);
+    if (unsafe) {
+      AppendPercentEscape(out, byte);
+    } else {
+      out.push_back(static_cast<char>(byte));
     }
     ++pos;
   }

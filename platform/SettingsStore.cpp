@@ -41,7 +41,8 @@ std::string SettingsStore::DefaultPath() { return ConfigFolder() + "/settings.in
 
 std::optional<int32_t> SettingsStore::GetInt(const std::string& section,
                                              const std::string& key) const {
-  gchar* raw = g_key_file_get_value(file_->keys, section.c_str(), key.c_str(), nullptr);
+  gchar* raw =
+      g_key_file_get_value(file_->keys, section.c_str(), EscapeKeyFileKey(key).c_str(), nullptr);
   if (raw == nullptr) return std::nullopt;
   char* end = nullptr;
   errno = 0;
@@ -59,7 +60,8 @@ std::optional<int32_t> SettingsStore::GetInt(const std::string& section,
 
 std::optional<std::string> SettingsStore::GetString(const std::string& section,
                                                     const std::string& key) const {
-  gchar* raw = g_key_file_get_value(file_->keys, section.c_str(), key.c_str(), nullptr);
+  gchar* raw =
+      g_key_file_get_value(file_->keys, section.c_str(), EscapeKeyFileKey(key).c_str(), nullptr);
   if (raw == nullptr) return std::nullopt;
   std::string value = UnescapeKeyFileValue(raw);
   g_free(raw);
@@ -67,13 +69,13 @@ std::optional<std::string> SettingsStore::GetString(const std::string& section,
 }
 
 bool SettingsStore::SetInt(const std::string& section, const std::string& key, int32_t value) {
-  g_key_file_set_int64(file_->keys, section.c_str(), key.c_str(), value);
+  g_key_file_set_int64(file_->keys, section.c_str(), EscapeKeyFileKey(key).c_str(), value);
   return Save();
 }
 
 bool SettingsStore::SetString(const std::string& section, const std::string& key,
                               const std::string& value) {
-  g_key_file_set_value(file_->keys, section.c_str(), key.c_str(),
+  g_key_file_set_value(file_->keys, section.c_str(), EscapeKeyFileKey(key).c_str(),
                        EscapeKeyFileValue(value).c_str());
   return Save();
 }

@@ -23,7 +23,8 @@ class SettingsStore {
 
   const std::string& path() const { return path_; }
 
-  // Integers are read back as signed 32-bit values: a stored 4294967295 is -1.
+  // A key may hold any text (it is stored escaped, see KeyFileText.h);
+  // integers are read back as signed 32-bit values: a stored 4294967295 is -1.
   std::optional<int32_t> GetInt(const std::string& section, const std::string& key) const;
   // Any bytes come back as they were stored.
   std::optional<std::string> GetString(const std::string& section, const std::string& key) const;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "accounts/PasswordRequiredDialog.h"
 #include "app/Hints.h"
 #include "ftp/FtpSession.h"
-#include "ftp/PasswordRequiredDialog.h"
 #include "tests/ftp/SessionFixture.h"
 
 namespace tallow::test {

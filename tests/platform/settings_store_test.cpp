@@ -96,6 +96,41 @@ TEST_F(SettingsStoreTest, AnyTextSurvivesAndTheFileStaysValid) {
   g_key_file_free(keys);
 }
 
+// Keys built from what users type (account keys with a server's port or an
+// IPv6 address, dial-up entry names) must neither be refused nor break the
+// file for the settings around them.
+TEST_F(SettingsStoreTest, AnyKeyHasItsOwnValueAndTheFileStaysReadable) {
+  const std::string keys[] = {
+      "bob@[::1]:2121",
+      "a=b",
+      " leading blank",
+      "trailing blank ",
+      "#not a comment",
+      "100% sure",
+      "100%25 sure",  // must not meet "100% sure"
+      "line\nbreak and \t tab",
+      std::string("ctl\x01\n"),
+      "caf\xe9",  // not UTF-8
+      "\xe6\x97\xa5 UTF-8",
+      "Mobile Broadband [O2]_DIAL_UP_PWD",
+  };
+  {
+    SettingsStore store(Path());
+    ASSERT_TRUE(store.SetInt("General", "SaveOnExit", 0));
+    for (size_t i = 0; i < std::size(keys); ++i) {
+      ASSERT_TRUE(store.SetInt("Keys", keys[i], static_cast<int32_t>(i) + 1)) << keys[i];
+    }
+  }
+  SettingsStore reopened(Path());
+  EXPECT_EQ(reopened.GetInt("General", "SaveOnExit"), 0);
+  for (size_t i = 0; i < std::size(keys); ++i) {
+    EXPECT_EQ(reopened.GetInt("Keys", keys[i]), static_cast<int32_t>(i) + 1) << keys[i];
+  }
+  GKeyFile* file = g_key_file_new();
+  EXPECT_TRUE(g_key_file_load_from_file(file, Path().c_str(), G_KEY_FILE_NONE, nullptr));
+  g_key_file_free(file);
+}
+
 TEST_F(SettingsStoreTest, FileIsPrivateToItsOwner) {
   SettingsStore store(Path());
   ASSERT_TRUE(store.SetString("Nose", "Password", "scrambled"));

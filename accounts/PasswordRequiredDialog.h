@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ftp/PasswordPrompt.h"
+#include "accounts/PasswordPrompt.h"
 #include "fw/Dialog.h"
 
 namespace tallow {

@@ -1,4 +1,4 @@
-#include "ftp/PasswordRequiredDialog.h"
+#include "accounts/PasswordRequiredDialog.h"
 
 #include <utility>
 
