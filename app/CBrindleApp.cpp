@@ -79,7 +79,7 @@ void CBrindleApp::OnIdle() {
 }
 
 void CBrindleApp::PumpMessages() {
-  if (StopRequested || !OperationRunning) return;
+  if (cancel.Requested() || !OperationRunning) return;
   // Toolbar clicks are dropped so that a second command cannot start from
   // there; the Stop button of the command bar stays usable.
   fw::backend().DispatchPendingExceptToolBar();

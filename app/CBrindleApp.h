@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/CancelToken.h"
 #include "app/Settings.h"
 #include "platform/SettingsStore.h"
 
@@ -51,8 +52,8 @@ class CBrindleApp {
   void SetIdleHandler(std::function<void()> onIdle) { onIdle_ = std::move(onIdle); }
 
   // Dispatches waiting window messages so the screen repaints and "Stop" can be
-  // chosen (toolbar clicks are dropped); does nothing while StopRequested is
-  // set or no operation runs.
+  // chosen (toolbar clicks are dropped); does nothing once Stop was chosen
+  // or when no operation runs.
   void PumpMessages();
 
   // The one progress box that long-running work shows; made on first use.
@@ -80,8 +81,10 @@ class CBrindleApp {
 
   // Flags that more than one part of the program reads.
   bool loggedIn = false;
-  bool StopRequested = false;
+  // Set by OperationScope while a long operation runs; `cancel` is the one
+  // Stop request that the operation polls.
   bool OperationRunning = false;
+  CancelToken cancel;
   bool recoveryAvailable = false;
   bool serverClosed = false;
   bool ftpBusy = false;

@@ -6,7 +6,7 @@
 //     upload record (0x12) per file. Hidden and system files are left out.
 //   - Download: a server folder becomes a local folder tree and one download
 //     record (0x21) per file.
-// Both end early when the user chooses Stop (`StopRequested`); the folders
+// Both end early when the user chooses Stop (the application's cancel token); the folders
 // and records made so far stay.
 //
 // Names from a server listing are untrusted: ".", "..", empty names and names
@@ -33,7 +33,7 @@ class RemoteFolders {
   virtual int64_t GetListing(std::string_view folder, std::string& listing) = 0;
   // Creates `name` in the server folder `parent`.
   virtual bool MakeFolder(const std::string& parent, const std::string& name) = 0;
-  // The application whose `StopRequested` ends an expansion.
+  // The application whose cancel token ends an expansion.
   virtual CBrindleApp& app() = 0;
 };
 
@@ -84,7 +84,7 @@ class FolderExpansion {
   std::vector<std::string> remoteFileNames;
 
  private:
-  bool Stopped() const { return app_.StopRequested; }
+  bool Stopped() const { return app_.cancel.Requested(); }
   bool IsRemoteFolderName(std::string_view name) const;
   void WalkUpload(const std::string& localFolder, const std::string& serverFolder);
   bool AddUploadRecords(const std::string& localFolder, const std::string& serverFolder);

@@ -85,7 +85,7 @@ int64_t RemoteDirectory::GetListing(std::string_view path, std::string& listing)
 
   BoundedStringSink sink(listing, kMaxListingBytes);
   const int64_t length = RetrieveListing(sink);
-  if (length < 0 || session_->app().StopRequested) {
+  if (length < 0 || session_->app().cancel.Requested()) {
     listing.clear();
     return 0;
   }

@@ -32,7 +32,7 @@ class RemoteServer {
   virtual int64_t ListWorkingFolder(ListingSink& sink) = 0;
   // The parser that reads times out of this server's listing lines.
   virtual ListingParser& listingParser() = 0;
-  // The application whose `ftpBusy` and `StopRequested` flags the exchanges use.
+  // The application whose `ftpBusy` flag and cancel token the exchanges use.
   virtual CBrindleApp& app() = 0;
 };
 

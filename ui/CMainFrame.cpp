@@ -104,7 +104,7 @@ void CMainFrame::OnUnSplitView() {
 }
 
 void CMainFrame::OnStop() {
-  app_.StopRequested = true;
+  app_.cancel.Request();
   fw::ShowMessage(LoadResString(IDS_USER_BREAK), LoadResString(IDS_TALLOW), fw::Icon::Information);
 }
 

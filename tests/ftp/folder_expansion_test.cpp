@@ -210,8 +210,8 @@ class InMemoryServer : public RemoteFolders {
 
   int64_t GetListing(std::string_view folder, std::string& listing) override {
     listing.clear();
-    if (++calls == stopAt_) app_.StopRequested = true;
-    if (app_.StopRequested) return 0;
+    if (++calls == stopAt_) app_.cancel.Request();
+    if (app_.cancel.Requested()) return 0;
     const auto known = listings.find(std::string(folder));
     listing = known != listings.end() ? known->second : anyOtherFolder;
     return static_cast<int64_t>(listing.size());
@@ -261,7 +261,7 @@ TEST_F(InMemoryExpansionTest, StopDuringADownloadKeepsWhatWasMade) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
     fs::remove_all(sandbox.Device("dest/long"));
-    app.StopRequested = false;
+    app.cancel.Reset();
     ASSERT_TRUE(job.open("\\dest.ftx", true, false));
     ASSERT_TRUE(job.writeHeader({"l", "l", "l", 0}));
     InMemoryServer server(app, c.stopAt);
@@ -292,7 +292,7 @@ TEST_F(InMemoryExpansionTest, AServerThatNestsFoldersForeverStillEnds) {
   FolderExpansion expansion(server, job, false, false);
   EXPECT_TRUE(expansion.DownloadFolder("/deep", "dest", "deep"));
 
-  EXPECT_FALSE(app.StopRequested);
+  EXPECT_FALSE(app.cancel.Requested());
   // Bounded by the length of a path, not by the server: about twenty levels,
   // each listed twice.
   EXPECT_GT(server.calls, 20);

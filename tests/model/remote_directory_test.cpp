@@ -48,7 +48,7 @@ class FakeServer : public RemoteServer {
     commands.push_back("LIST");
     const std::string& text = listings[working_];
     if (!sink.Append(text.data(), text.size())) return -1;
-    if (stopDuringListing) app_.StopRequested = true;
+    if (stopDuringListing) app_.cancel.Request();
     return failListing ? -1 : static_cast<int64_t>(text.size());
   }
   ListingParser& listingParser() override { return parser_; }
@@ -176,7 +176,8 @@ TEST_F(RemoteDirectoryTest, ARefusedFailedOrStoppedListingIsNotCached) {
     EXPECT_EQ(directory.currentFolder(), c.refuseFolder ? RemoteDirectory::kUnknownFolder : "/pub");
 
     server.refusedFolders.clear();
-    server.failListing = server.stopDuringListing = app.StopRequested = false;
+    server.failListing = server.stopDuringListing = false;
+    app.cancel.Reset();
     EXPECT_EQ(List("/pub"), 11);
     EXPECT_EQ(server.Count("LIST"), c.lists + 1);
   }

@@ -101,7 +101,7 @@ TEST_F(MainFrameTest, StopRequestsTheBreakAndSaysSo) {
   Start();
   EXPECT_FALSE(frame().UserClickCommandBarButton(kCmdStop)) << "hidden while nothing runs";
   EXPECT_TRUE(frame().UserChooseMenu(kCmdStop));
-  EXPECT_TRUE(app->StopRequested);
+  EXPECT_TRUE(app->cancel.Requested());
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text, "User Break!");
   EXPECT_EQ(ui.messages()[0].icon, fw::Icon::Information);
@@ -114,7 +114,7 @@ TEST_F(MainFrameTest, SetBusyShowsStopAndLocksTheMenus) {
   for (int menu = 0; menu < 6; ++menu) EXPECT_FALSE(frame().IsTopMenuEnabled(menu));
   EXPECT_FALSE(frame().UserChooseMenu(kCmdSwitchView));
   EXPECT_TRUE(frame().UserClickCommandBarButton(kCmdStop));
-  EXPECT_TRUE(app->StopRequested);
+  EXPECT_TRUE(app->cancel.Requested());
   explorer->mainFrame().SetBusy(false);
   EXPECT_FALSE(frame().IsCommandBarButtonVisible(kCmdStop));
   for (int menu = 0; menu < 6; ++menu) EXPECT_TRUE(frame().IsTopMenuEnabled(menu));
