@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/StringTable.h"
 #include "platform/DevicePath.h"
 #include "platform/Utf16.h"
 
@@ -16,27 +17,32 @@ std::string LowBytes(std::string_view utf8) {
   return out;
 }
 
-const char* StatusLine(RecordStatus status, bool upload) {
+// The status line of a record, ended by CR LF. A status Tallow never writes
+// reads as not processed, so the report still accounts for the record.
+std::string StatusLine(RecordStatus status, bool upload) {
+  int id = upload ? IDS_UPLOAD_NOT_PROCESSED : IDS_DOWNLOAD_NOT_PROCESSED;
   switch (status) {
     case RecordStatus::NotProcessed:
-      return upload ? "    Upload Not Processed!\r\n" : "    Download Not Processed!\r\n";
+      break;
     case RecordStatus::Broken:
-      return upload ? "    ERROR: Upload broken!\r\n" : "    ERROR: Download broken!\r\n";
+      id = upload ? IDS_ERROR_UPLOAD_BROKEN : IDS_ERROR_DOWNLOAD_BROKEN;
+      break;
     case RecordStatus::Done:
-      return upload ? "    Upload OK\r\n" : "    Download OK\r\n";
+      id = upload ? IDS_UPLOAD_OK : IDS_DOWNLOAD_OK;
+      break;
     case RecordStatus::DoneSourceKept:
-      return upload ? "    Upload OK, Source not deleted!\r\n"
-                    : "    Download OK, Source not deleted!\r\n";
+      id = upload ? IDS_UPLOAD_OK_SOURCE_NOT_DELETED : IDS_DOWNLOAD_OK_SOURCE_NOT_DELETED;
+      break;
     case RecordStatus::Failed:
-      return upload ? "    ERROR: Upload Failed!\r\n" : "    ERROR: Download Failed!\r\n";
+      id = upload ? IDS_ERROR_UPLOAD_FAILED : IDS_ERROR_DOWNLOAD_FAILED;
+      break;
     case RecordStatus::DestinationNewer:
-      return "    Destination file is newer! Copy not processed.\r\n";
+      id = IDS_DESTINATION_FILE_IS_NEWER_COPY_NOT_PROCESSED;
+      break;
     case RecordStatus::Skipped:
-      return "\r\n";
+      return "\r\n";  // a skipped file leaves an empty line
   }
-  // A status the file holds but Tallow never writes: said plainly rather
-  // than dropped, so the report still accounts for the record.
-  return upload ? "    Upload Not Processed!\r\n" : "    Download Not Processed!\r\n";
+  return LoadResString(id) + "\r\n";
 }
 
 }  // namespace
@@ -56,7 +62,7 @@ std::string ReportTimeLineNow(std::string_view tag) {
 }
 
 std::string ReportErrorLine(std::string_view text) {
-  return "ERROR: " + LowBytes(text) + "\r\n";
+  return LoadResString(IDS_REPORT_ERROR) + LowBytes(text) + "\r\n";
 }
 
 std::string ReportRecordLines(const std::vector<JobRecord>& records) {
@@ -64,10 +70,10 @@ std::string ReportRecordLines(const std::vector<JobRecord>& records) {
   for (const JobRecord& record : records) {
     if (record.has(kScheme)) continue;
     if (record.kind == RecordKind::Upload) {
-      out += "FILE UPLOAD: " + LowBytes(record.secondPath) + "\r\n";
+      out += LoadResString(IDS_FILE_UPLOAD) + LowBytes(record.secondPath) + "\r\n";
       out += StatusLine(record.status, true);
     } else if (record.kind == RecordKind::Download) {
-      out += "FILE DOWNLOAD: " + LowBytes(record.firstPath) + "\r\n";
+      out += LoadResString(IDS_FILE_DOWNLOAD) + LowBytes(record.firstPath) + "\r\n";
       out += StatusLine(record.status, false);
     }
   }

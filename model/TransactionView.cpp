@@ -1,5 +1,7 @@
 #include "model/TransactionView.h"
 
+#include "app/StringTable.h"
+
 namespace tallow {
 
 namespace {
@@ -25,17 +27,17 @@ std::vector<TransactionViewRow> TransactionViewRows(const std::vector<JobRecord>
     row.shownPath = upload ? record.secondPath : record.firstPath;
     row.icon = IconOf(upload, scheme, record.has(kOnlyIfNewer));
     if (upload) {
-      row.action = scheme ? "LOCAL Dir. to FTP" : "LOCAL File to FTP";
+      row.action = scheme ? LoadResString(IDS_LOCAL_DIR_TO_FTP) : LoadResString(IDS_LOCAL_FILE_TO_FTP);
       // A scheme names the local folder first; a file record the server path.
       row.from = scheme ? record.firstPath : record.secondPath;
       row.to = scheme ? record.secondPath : record.firstPath;
     } else {
-      row.action = scheme ? "FTP Dir. to LOCAL" : "FTP File to LOCAL";
+      row.action = scheme ? LoadResString(IDS_FTP_DIR_TO_LOCAL) : LoadResString(IDS_FTP_FILE_TO_LOCAL);
       row.from = record.firstPath;
       row.to = record.secondPath;
     }
-    row.copy = record.has(kOnlyIfNewer) ? "If Newer" : "Always";
-    row.removeOriginal = record.has(kRemoveSource) ? "Yes" : "No";
+    row.copy = record.has(kOnlyIfNewer) ? LoadResString(IDS_IF_NEWER) : LoadResString(IDS_ALWAYS);
+    row.removeOriginal = record.has(kRemoveSource) ? LoadResString(IDS_YES) : LoadResString(IDS_NO);
     rows.push_back(std::move(row));
   }
   return rows;
