@@ -84,17 +84,20 @@ TextScan TextFinder::Search(const std::function<long long(char*, std::size_t)>& 
   };
 
   // The bytes kept from the previous block come first, then the new ones.
-  std::vector<char> buffer(length + blockSize_);
+  // One buffer serves every file of a search (left uninitialised: clearing
+  // it for each small file would cost more than reading the file).
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(length + blockSize_);
+  char* const buffer = buffer_.get();
   std::size_t have = 0;    // bytes in the buffer
   std::size_t folded = 0;  // bytes at the front already upper-cased
   while (true) {
-    const long long count = read(buffer.data() + have, blockSize_);
+    const long long count = read(buffer + have, blockSize_);
     if (count <= 0) return TextScan::NotFound;  // the end, or a read error
     const std::size_t end = have + static_cast<std::size_t>(count);
     // In 16-bit text an odd last byte is half a unit: it waits for the next block.
     const std::size_t whole = sixteenBit_ ? end & ~std::size_t{1} : end;
-    Fold(buffer.data(), folded, whole);
-    if (contains(buffer.data(), whole)) return TextScan::Found;
+    Fold(buffer, folded, whole);
+    if (contains(buffer, whole)) return TextScan::Found;
 
     // Keep the last length - 1 bytes: a match that begins among them ends in
     // the next block. In 16-bit text keep one more when needed so that the
@@ -102,7 +105,7 @@ TextScan TextFinder::Search(const std::function<long long(char*, std::size_t)>& 
     std::size_t keep = std::min(end, length - 1);
     if (sixteenBit_ && (end - keep) % 2 != 0) ++keep;
     const std::size_t dropped = end - keep;
-    std::memmove(buffer.data(), buffer.data() + dropped, keep);
+    std::memmove(buffer, buffer + dropped, keep);
     have = keep;
     folded = whole > dropped ? whole - dropped : 0;
     if (!keepGoing()) return TextScan::Stopped;

@@ -12,6 +12,7 @@
 // upper-case form (platform/CharCase.h).
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct TextQuery {
 
 enum class TextScan { Found, NotFound, Stopped };
 
+// One finder scans one file at a time: it keeps its read buffer for the
+// next file of the search.
 class TextFinder {
  public:
   static constexpr std::size_t kBlockSize = 256 * 1024;
@@ -58,6 +61,7 @@ class TextFinder {
   bool caseSensitive_;
   bool sixteenBit_;
   std::size_t blockSize_;
+  mutable std::unique_ptr<char[]> buffer_;  // pattern length + block size
 };
 
 }  // namespace tallow
