@@ -23,7 +23,7 @@ fw::DialogTemplate FindFilesTemplate() {
               fw::Edit(Dlg::kSearchFor).SameRow(),
               fw::Label(LoadResString(IDS_LOOK_IN)),
               fw::Edit(Dlg::kLookIn).SameRow(),
-              fw::Button(Dlg::kBrowse, LoadResString(IDS_ELLIPSIS)).SameRow().Inline(),
+              fw::Button(Dlg::kBrowse, LoadResString(IDS_ELLIPSIS)).SameRow().Inline().Width(40),
               fw::CheckBox(Dlg::kFindText, LoadResString(IDS_FIND_TEXT)),
               fw::Edit(Dlg::kText).SameRow(),
               fw::CheckBox(Dlg::kCaseSensitive, LoadResString(IDS_CASE_SENSITIVE)),
@@ -56,8 +56,8 @@ int64_t CFindFilesDlg::CurrentTime() {
 }
 
 void CFindFilesDlg::OnInitDialog() {
-  Enable(kCaseSensitive, false);
-  Enable(kMultibyte, false);
+  // The text options act only with "Find Text:" (off at every opening).
+  OnCheck(kFindText);
   Enable(kStop, false);
   for (const FindRow& row : memory_.rows) AddRow(row);
   SetText(kSearchFor, memory_.pattern);
@@ -107,11 +107,15 @@ void CFindFilesDlg::AddRow(const FindRow& row) {
 }
 
 // While searching only Stop, OK and Cancel act: Start, "..." and "Advanced..."
-// would start a second search or change the running one's settings.
+// would start a second search or change the running one's settings. The
+// keyboard focus goes to Stop and back to the pattern, never staying on a
+// button that is disabled (the window would then take no keys, not even
+// Escape).
 void CFindFilesDlg::ShowSearching(bool on) {
   searching_ = on;
   Enable(kStop, on);
   for (int id : {kStart, kBrowse, kAdvanced}) Enable(id, !on);
+  SetFocus(on ? kStop : kSearchFor);
 }
 
 bool CFindFilesDlg::PumpAndCheck() {
