@@ -13,6 +13,7 @@
 # stderr holds any GTK or GLib warning.
 # Usage: show_find_files.sh PROGRAM SHOTS
 set -euo pipefail
+. "$(dirname "$0")/../../support/gui/wait-window.sh"
 program=$1
 shots=$2
 mkdir -p "$shots"
@@ -44,7 +45,7 @@ export TALLOW_DEVICE_ROOT=$device XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$wo
 
 # Waits for the window titled $1 and prints its id.
 find_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+  wait_window 20 --name "^$1\$" | head -1
 }
 # Shoots window $1 with the frame the window manager drew into file $2.
 shoot() {
