@@ -271,6 +271,10 @@ enum StringId : int {
   IDS_REPORT_ERROR = 4132,  // "ERROR: "
   IDS_FILE_UPLOAD = 4133,
   IDS_FILE_DOWNLOAD = 4134,
+  // The command-line run of a transaction whose path cannot be run.
+  IDS_TRANSACTION_PATH_MISSING = 4135,    // "The transaction file \"%s\" does not exist."
+  IDS_TRANSACTION_PATH_IS_FOLDER = 4136,  // "\"%s\" is a folder, not a transaction file."
+  IDS_TRANSACTION_PATH_NOT_VALID = 4137,  // "\"%s\" is not a transaction file."
 
   // Shortcuts, recovery and new folders
   IDS_S_SHORTCUT_TO_S = 4200,

@@ -247,6 +247,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_ERROR, "ERROR: "},
     {IDS_FILE_UPLOAD, "FILE UPLOAD: "},
     {IDS_FILE_DOWNLOAD, "FILE DOWNLOAD: "},
+    {IDS_TRANSACTION_PATH_MISSING, "The transaction file \"%s\" does not exist."},
+    {IDS_TRANSACTION_PATH_IS_FOLDER, "\"%s\" is a folder, not a transaction file."},
+    {IDS_TRANSACTION_PATH_NOT_VALID, "\"%s\" is not a transaction file."},
     // Shortcuts, recovery and new folders
     {IDS_S_SHORTCUT_TO_S, "%s\\Shortcut to %s"},
     {IDS_S_SHORTCUT_D_TO_S, "%s\\Shortcut %d to %s"},

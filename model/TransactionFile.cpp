@@ -30,6 +30,8 @@ bool IsPending(const JobRecord& record) {
 
 }  // namespace
 
+std::string TransactionFile::unquotedPath(std::string_view path) { return UnquotedPath(path); }
+
 bool TransactionFile::open(std::string_view devicePath, bool create, bool quiet) {
   std::string path = UnquotedPath(devicePath);
   std::string native = platform::ToNativePath(path);

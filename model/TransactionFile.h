@@ -37,6 +37,9 @@ class TransactionFile {
   bool openJobFile(bool create, bool quiet);
   // POSIX path of the job file.
   static std::string jobFilePath();
+  // The path `open` takes from a command line: without a leading double
+  // quote, cut at the last remaining one.
+  static std::string unquotedPath(std::string_view path);
   // Closing twice is harmless.
   void close();
   bool isOpen() const { return stream_.is_open(); }
