@@ -124,8 +124,7 @@ bool CFixedSocket::Accept(CFixedSocket& connection, const CFixedSocket* watch) {
     if (!WaitOnce(Readiness::Readable, waits, watch ? &watch->socket_ : nullptr)) {
       // A server that connected and then spoke (a quick 226 after an empty
       // transfer) has its connection waiting already.
-      if (failure_ == Failure::ServerGaveUp &&
-          socket_.Accept(connection.socket_) == IoStatus::Done) {
+      if (failure_ == Failure::ServerGaveUp && AcceptWaiting(connection)) {
         failure_ = Failure::None;
         return true;
       }

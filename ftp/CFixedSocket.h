@@ -42,6 +42,10 @@ class CFixedSocket {
   // wait ends early (ServerGaveUp) when that socket becomes readable and no
   // connection is waiting.
   bool Accept(CFixedSocket& connection, const CFixedSocket* watch = nullptr);
+  // Takes a connection that is already waiting; never waits.
+  bool AcceptWaiting(CFixedSocket& connection) {
+    return socket_.Accept(connection.socket_) == platform::IoStatus::Done;
+  }
   void Close() { socket_.Close(); }
   bool IsOpen() const { return socket_.IsOpen(); }
 

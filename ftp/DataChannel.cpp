@@ -76,9 +76,14 @@ DataChannel::Attempt DataChannel::OpenActive(const std::string& command, int64_t
     }
     return Attempt::Failed;
   }
-  if (listener.Accept(data_, session_.controlSocket.get())) return Attempt::Opened;
-
-  switch (listener.failure()) {
+  // A reply that came right behind the preliminary one is the server giving
+  // up already (150, then 425): its connection is not waited for.
+  const bool replyWaiting = session_.replyReader->HasBufferedBytes();
+  if (replyWaiting ? listener.AcceptWaiting(data_)
+                   : listener.Accept(data_, session_.controlSocket.get())) {
+    return Attempt::Opened;
+  }
+  switch (replyWaiting ? CFixedSocket::Failure::ServerGaveUp : listener.failure()) {
     case CFixedSocket::Failure::ServerGaveUp:
       // The server spoke first: 425 when it could not reach us, or it closed.
       if (session_.ReadReply() && session_.lastReply.Class() == 4) return Attempt::TryPassive;
@@ -89,6 +94,7 @@ DataChannel::Attempt DataChannel::OpenActive(const std::string& command, int64_t
       session_.ReadLateReply(kLateReplyGraceMs);
       return Attempt::TryPassive;
     case CFixedSocket::Failure::Cancelled:
+      session_.lastMessage = LoadResString(IDS_USER_BREAK);
       session_.ReadLateReply(kLateReplyGraceMs);
       failure_ = Failure::Cancelled;
       return Attempt::Failed;
