@@ -279,6 +279,34 @@ TEST_P(PasteTest, FtpEntriesWhileLoggedOutAreRefusedAfterTheLocalPartRan) {
               ::testing::ElementsAre(Rec{kCopy, "src\\a.txt", "dst\\a.txt", kDone, 0}));
 }
 
+// Stop while the records are built (the server's folders are being listed):
+// "User Break!", nothing transferred, and the next paste runs normally.
+TEST_P(PasteTest, StopWhileBuildingEndsWithUserBreakAndTheNextPasteRuns) {
+  ResetFolders();
+  LogIn();
+  {
+    fw::headless::HeadlessBackend caseUi;
+    fw::ScopedBackend use(caseUi);
+    ScriptWindows(caseUi, {});
+    caseUi.QueueEvent([this] { app.cancel.Request(); });  // "Stop" during the first wait
+    clipboard.add("tree", "/pub/tree", kFtpFolder);
+
+    EXPECT_FALSE(engine.paste("dst", Side::Local));
+
+    ASSERT_FALSE(caseUi.messages().empty());
+    EXPECT_EQ(caseUi.messages().back().text, "User Break!");
+    EXPECT_EQ(caseUi.messages().back().icon, fw::Icon::Exclamation);
+    for (const Rec& r : JobRecords()) EXPECT_EQ(r.status, RecordStatus::NotProcessed);
+    EXPECT_FALSE(fs::exists(Device("dst/tree/e.txt")));
+    EXPECT_FALSE(app.cancel.Requested()) << "the Stop ended with its paste";
+  }
+  fw::headless::HeadlessBackend caseUi;
+  fw::ScopedBackend use(caseUi);
+  ScriptWindows(caseUi, {});
+  EXPECT_TRUE(engine.paste("dst", Side::Local));
+  EXPECT_EQ(ReadFile(Device("dst/tree/sub/f.txt")), "pub/tree/sub/f.txt");
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, PasteTest,
                          ::testing::Values(Kind::Vsftpd, Kind::Pyftpdlib), ServerName);
 
