@@ -4,7 +4,8 @@
 # root), active mode, every folder on tmpfs. paste_folder_bench starts the
 # server and runs both tools, the repetitions interleaved so that a busy
 # moment of the machine hits both alike; this script prints the median time of
-# each, Tallow's speed as a ratio of lftp's (1.0 = as fast, above 1 = faster),
+# each, Tallow's speed as a ratio of lftp's (1.0 = as fast, above 1 = faster)
+# from the medians and from the best runs,
 # and the commands Tallow sent per file.
 #
 #   bench/paste_compare.sh [build folder] [repetitions]
@@ -43,8 +44,9 @@ print(f"{'case':<12}{'median s':>10}{'min s':>9}{'max s':>9}")
 for name, times in sorted(runs.items()):
     print(f"{name:<12}{statistics.median(times):>10.3f}{min(times):>9.3f}{max(times):>9.3f}")
 for direction in ("Down", "Up"):
-    tallow = statistics.median(runs[direction + "Tallow"])
-    lftp = statistics.median(runs[direction + "Lftp"])
-    print(f"{direction}: Tallow / lftp = {lftp / tallow:.2f}")
+    tallow, lftp = runs[direction + "Tallow"], runs[direction + "Lftp"]
+    # On a busy machine the best runs say more than the medians.
+    print(f"{direction}: Tallow / lftp = {statistics.median(lftp) / statistics.median(tallow):.2f}"
+          f" (medians), {min(lftp) / min(tallow):.2f} (best runs)")
 PY
 grep -E '^(download|upload):' "$results.out"
