@@ -59,7 +59,8 @@ void MakeFolder(const std::string& posixFolder, int files) {
 int CountFiles(const std::string& posixFolder) {
   std::error_code error;
   int count = 0;
-  for (const auto& entry : fs::directory_iterator(posixFolder, error)) count += entry.is_regular_file();
+  for (const auto& entry : fs::directory_iterator(posixFolder, error))
+    count += entry.is_regular_file();
   return count;
 }
 
@@ -83,7 +84,8 @@ struct Stage {
   std::string Lftp(const std::string& command) const {
     return std::string("lftp -u ") + RealFtpServer::kUser + "," + RealFtpServer::kPassword +
            " -p " + std::to_string(server->port()) +
-           " -e 'set ftp:passive-mode off; set ftp:ssl-allow no; set mirror:parallel-transfer-count 1; " +
+           " -e 'set ftp:passive-mode off; set ftp:ssl-allow no; set "
+           "mirror:parallel-transfer-count 1; " +
            command + "; bye' 127.0.0.1 >/dev/null";
   }
 };
@@ -99,8 +101,7 @@ Stage* ReadyStage(benchmark::State& state) {
 
 // Log-in, one paste of the clipboard entry onto the destination, log-out.
 std::string TallowPastes(int port, const std::string& name, const std::string& path,
-                         tallow::ItemKind kind, const std::string& destination,
-                         tallow::Side side) {
+                         tallow::ItemKind kind, const std::string& destination, tallow::Side side) {
   tallow::test::TempFolder folder;
   tallow::CBrindleApp app(folder / "settings.ini");
   fw::headless::HeadlessBackend ui;
@@ -307,8 +308,8 @@ int main(int argc, char** argv) {
   }
   {
     CountingRelay relay(stage.server->port());
-    const std::string error = TallowPastes(relay.port(), "updir", "updir", tallow::kLocalFolder,
-                                           "", tallow::Side::Ftp);
+    const std::string error =
+        TallowPastes(relay.port(), "updir", "updir", tallow::kLocalFolder, "", tallow::Side::Ftp);
     if (!error.empty()) std::fprintf(stderr, "upload: %s\n", error.c_str());
     PrintTranscript("upload", relay.Verbs(), stage.files);
   }

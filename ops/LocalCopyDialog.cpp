@@ -24,8 +24,8 @@ fw::DialogTemplate CopyTemplate() {
 
 }  // namespace
 
-LocalCopyDialog::LocalCopyDialog(TransactionFile& jobFile, int64_t localCopyTotal,
-                                 bool runSilently, const Settings& settings)
+LocalCopyDialog::LocalCopyDialog(TransactionFile& jobFile, int64_t localCopyTotal, bool runSilently,
+                                 const Settings& settings)
     : Dialog(CopyTemplate()),
       jobFile_(jobFile),
       localCopyTotal_(localCopyTotal),
@@ -117,7 +117,8 @@ void LocalCopyDialog::CopyRecord(const JobRecord& record) {
 
   bytesDone += static_cast<int64_t>(record.size);
   if (localCopyTotal_ != 0) {
-    SetPos(kProgressBar, static_cast<int>(std::min<int64_t>(bytesDone * 100 / localCopyTotal_, 100)));
+    SetPos(kProgressBar,
+           static_cast<int>(std::min<int64_t>(bytesDone * 100 / localCopyTotal_, 100)));
   }
 }
 
