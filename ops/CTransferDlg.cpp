@@ -96,6 +96,7 @@ void CTransferDlg::OnInitDialog() {
   SetText(kModeLabel, LoadResString(recoveryMode_ ? IDS_COPY_IF_NEWER : IDS_COPY_ALL));
   ResetCounters();
   UpdateProgress(true, true);
+  SetFocus(kStart);
   if (autoStart_) StartTimer(kAutoStartTimer, kAutoStartMs, /*oneShot=*/true);
 }
 
@@ -140,6 +141,7 @@ void CTransferDlg::Run() {
   ResetCounters();
   Enable(kStart, false);
   Enable(kJobInfo, false);
+  SetFocus(fw::kIdCancel);
 
   FileTransfer transfer(session_, progress);
   while (auto record = jobFile_.readRecord()) {

@@ -35,6 +35,7 @@ LocalCopyDialog::LocalCopyDialog(TransactionFile& jobFile, int64_t localCopyTota
 void LocalCopyDialog::OnInitDialog() {
   SetRange(kProgressBar, 0, 100);
   SetPos(kProgressBar, 0);
+  SetFocus(fw::kIdOk);
   if (settings_.ReadInt("Confirmations", "Local_T") == 0) {
     Enable(kJobInfo, false);
     StartTimer(kStartTimer, kStartDelayMs, /*oneShot=*/true);
