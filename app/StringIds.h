@@ -234,6 +234,7 @@ enum StringId : int {
   IDS_DO_YOU_WANT_TO_SEE_THIS_MESSAGE_FOR = 4025,
   IDS_CAN_NOT_DELETE_FILE = 4026,
   IDS_CAN_NOT_DELETE_FOLDER = 4027,
+  IDS_CAN_NOT_WRITE_JOB_FILE = 4090,  // a paste whose job file refuses a record stops
 
   // Transactions
   IDS_ERROR_OPENING_TRANSACTION_FILE = 4100,

@@ -96,6 +96,7 @@ void CTransferDlg::OnInitDialog() {
   SetText(kModeLabel, LoadResString(recoveryMode_ ? IDS_COPY_IF_NEWER : IDS_COPY_ALL));
   ResetCounters();
   UpdateProgress(true, true);
+  SetFocus(kStart);
   if (autoStart_) StartTimer(kAutoStartTimer, kAutoStartMs, /*oneShot=*/true);
 }
 
@@ -137,6 +138,7 @@ void CTransferDlg::Run() {
   ResetCounters();
   Enable(kStart, false);
   Enable(kJobInfo, false);
+  SetFocus(fw::kIdCancel);
 
   FileTransfer transfer(session_, progress);
   while (auto record = jobFile_.readRecord()) {
@@ -171,10 +173,10 @@ RecordStatus CTransferDlg::TransferRecord(const JobRecord& record, FileTransfer&
   if (result != TransferResult::Moved) return RecordStatus::Failed;
 
   if (record.has(kRemoveSource) && !Cancelled()) {
-    const bool removed = upload ? platform::DeleteFile(record.secondPath)
-                                : session_.DeleteFile(record.firstPath.starts_with('/')
-                                                          ? record.firstPath.substr(1)
-                                                          : record.firstPath);
+    const bool removed =
+        upload ? platform::DeleteFile(record.secondPath)
+               : session_.DeleteFile(record.firstPath.starts_with('/') ? record.firstPath.substr(1)
+                                                                       : record.firstPath);
     if (!removed) return RecordStatus::DoneSourceKept;
   }
   return RecordStatus::Done;
@@ -188,8 +190,8 @@ void CTransferDlg::UpdateProgress(bool forceTexts, bool suppressEstimate) {
   SetPos(kTotalBar, totalPercent);
   if (GetText(kFileBox) != progress.currentFile) SetText(kFileBox, progress.currentFile);
 
-  const std::string text = estimate_.Text(
-      totalPercent, {total - moved, progress.windowABytes, progress.windowBBytes});
+  const std::string text =
+      estimate_.Text(totalPercent, {total - moved, progress.windowABytes, progress.windowBBytes});
   const int64_t now = estimate_.now();
   const int64_t seconds = now - estimateShownAt_;
   if (seconds > 4 || forceTexts) {
@@ -201,8 +203,8 @@ void CTransferDlg::UpdateProgress(bool forceTexts, bool suppressEstimate) {
   const bool ticked = seconds != memory.lastSeconds;
   memory.lastSeconds = seconds;
   if (ticked || forceTexts) {
-    SetText(kDownloadText,
-            formatSizeText(progress.downloadedBytes) + "/" + formatSizeText(session_.downloadTotal));
+    SetText(kDownloadText, formatSizeText(progress.downloadedBytes) + "/" +
+                               formatSizeText(session_.downloadTotal));
     SetText(kUploadText,
             formatSizeText(progress.uploadedBytes) + "/" + formatSizeText(session_.uploadTotal));
   }

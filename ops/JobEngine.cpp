@@ -51,7 +51,8 @@ bool JobEngine::paste(const std::string& destinationPath, Side destinationSide) 
   const bool localDestination = destinationSide == Side::Local;
   for (std::size_t i = 0; i < clipboard_.count() && localDestination; ++i) {
     if (!IsLocalKind(clipboard_.kind(i))) continue;
-    BuildEntryRecords(i, destinationPath, destinationSide);
+    if (!BuildEntryRecords(i, destinationPath, destinationSide))
+      return Refuse(IDS_CAN_NOT_WRITE_JOB_FILE);
     if (StopRequested()) return Refuse(IDS_USER_BREAK);
   }
   resetStatuses(kLocalPhase);
@@ -71,7 +72,8 @@ bool JobEngine::paste(const std::string& destinationPath, Side destinationSide) 
     const bool ftpEntry = kind == kFtpFile || kind == kFtpFolder;
     if (!ftpEntry && !(IsLocalKind(kind) && !localDestination)) continue;
     if (!app.loggedIn) return Refuse(IDS_NOT_LOGGED_IN_FTP_SITE);
-    BuildEntryRecords(i, destinationPath, destinationSide);
+    if (!BuildEntryRecords(i, destinationPath, destinationSide))
+      return Refuse(IDS_CAN_NOT_WRITE_JOB_FILE);
     if (StopRequested()) return Refuse(IDS_USER_BREAK);
   }
   resetStatuses(kFtpPhase);

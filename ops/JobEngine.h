@@ -85,8 +85,9 @@ class JobEngine {
   RefreshFolderList RefreshList;
 
  private:
-  // Writes the records of clipboard entry `index` for the destination.
-  void BuildEntryRecords(std::size_t index, const std::string& destination, Side side);
+  // Writes the records of clipboard entry `index` for the destination; false
+  // when the job file refused a record (the job would silently miss files).
+  bool BuildEntryRecords(std::size_t index, const std::string& destination, Side side);
   // Closes the job file and shows `message` (exclamation icon).
   bool Refuse(int messageId);
   // Offers the report of the job file (Yes/No question).

@@ -7,6 +7,7 @@
 #include "model/LocalTreeWalker.h"
 #include "ops/JobEngine.h"
 #include "ops/OverwritePrompt.h"
+#include "ops/RemoteFileIndex.h"
 
 namespace tallow {
 namespace {
@@ -31,10 +32,11 @@ void JobEngine::prepare(int phase, bool overwriteAll, bool skipAll) {
   overwriteAllPolicy = overwriteAll;
   skipAllPolicy = skipAll;
   if (!jobFile.rewind()) return;
+  RemoteFileIndex serverFiles(session_.remoteDirectory);
   while (auto record = jobFile.readRecord()) {
     if (!InPhase(*record, phase)) continue;
     const bool upload = record->kind == RecordKind::Upload;
-    const bool exists = upload ? session_.remoteDirectory.RemoteFileExists(record->firstPath)
+    const bool exists = upload ? serverFiles.FileExists(record->firstPath)
                                : LocalTreeWalker::LocalFileExists(record->secondPath);
     if (!exists) continue;
     bool skip = skipAllPolicy;

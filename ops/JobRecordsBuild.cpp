@@ -34,7 +34,7 @@ std::string DownloadSource(const std::string& path) {
 
 }  // namespace
 
-void JobEngine::BuildEntryRecords(std::size_t index, const std::string& destination, Side side) {
+bool JobEngine::BuildEntryRecords(std::size_t index, const std::string& destination, Side side) {
   const std::string& path = clipboard_.path(index);
   const std::string& name = clipboard_.name(index);
   const ItemKind kind = clipboard_.kind(index);
@@ -47,40 +47,36 @@ void JobEngine::BuildEntryRecords(std::size_t index, const std::string& destinat
   if (side == Side::Local) {
     switch (kind) {
       case kLocalFile:
-        jobFile.writeRecord(RecordKind::LocalCopy, path, destination + "\\" + name, 0, flags);
-        return;
+        return jobFile.writeRecord(RecordKind::LocalCopy, path, destination + "\\" + name, 0,
+                                   flags);
       case kLocalFolder: {
         LocalTreeWalker walker;
         walker.SetCopyRoots(path, destination);
-        walker.ExpandLocalCopy(jobFile, cut, onlyIfNewer);
-        return;
+        return walker.ExpandLocalCopy(jobFile, cut, onlyIfNewer);
       }
       case kFtpFile: {
         const std::string local = destination.empty() ? name : destination + "\\" + name;
-        jobFile.writeRecord(RecordKind::Download, DownloadSource(path), local, 0, flags);
-        return;
+        return jobFile.writeRecord(RecordKind::Download, DownloadSource(path), local, 0, flags);
       }
       case kFtpFolder: {
         FolderExpansion expansion(session_, jobFile, cut, onlyIfNewer);
-        expansion.DownloadFolder(path, destination, name);
-        return;
+        return expansion.DownloadFolder(path, destination, name);
       }
       default:
-        return;
+        return true;
     }
   }
   // An FTP destination: only local entries make records; FTP to FTP is not done.
   switch (kind) {
     case kLocalFile:
-      jobFile.writeRecord(RecordKind::Upload, UploadDestination(destination, name), path, 0, flags);
-      return;
+      return jobFile.writeRecord(RecordKind::Upload, UploadDestination(destination, name), path, 0,
+                                 flags);
     case kLocalFolder: {
       FolderExpansion expansion(session_, jobFile, cut, onlyIfNewer);
-      expansion.UploadFolder(path, destination, name);
-      return;
+      return expansion.UploadFolder(path, destination, name);
     }
     default:
-      return;
+      return true;
   }
 }
 

@@ -24,8 +24,8 @@ fw::DialogTemplate CopyTemplate() {
 
 }  // namespace
 
-LocalCopyDialog::LocalCopyDialog(TransactionFile& jobFile, int64_t localCopyTotal,
-                                 bool runSilently, const Settings& settings)
+LocalCopyDialog::LocalCopyDialog(TransactionFile& jobFile, int64_t localCopyTotal, bool runSilently,
+                                 const Settings& settings)
     : Dialog(CopyTemplate()),
       jobFile_(jobFile),
       localCopyTotal_(localCopyTotal),
@@ -35,6 +35,7 @@ LocalCopyDialog::LocalCopyDialog(TransactionFile& jobFile, int64_t localCopyTota
 void LocalCopyDialog::OnInitDialog() {
   SetRange(kProgressBar, 0, 100);
   SetPos(kProgressBar, 0);
+  SetFocus(fw::kIdOk);
   if (settings_.ReadInt("Confirmations", "Local_T") == 0) {
     Enable(kJobInfo, false);
     StartTimer(kStartTimer, kStartDelayMs, /*oneShot=*/true);
@@ -117,7 +118,8 @@ void LocalCopyDialog::CopyRecord(const JobRecord& record) {
 
   bytesDone += static_cast<int64_t>(record.size);
   if (localCopyTotal_ != 0) {
-    SetPos(kProgressBar, static_cast<int>(std::min<int64_t>(bytesDone * 100 / localCopyTotal_, 100)));
+    SetPos(kProgressBar,
+           static_cast<int>(std::min<int64_t>(bytesDone * 100 / localCopyTotal_, 100)));
   }
 }
 

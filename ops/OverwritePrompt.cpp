@@ -27,6 +27,7 @@ OverwritePrompt::OverwritePrompt(std::string sideLabel, std::string existingPath
 void OverwritePrompt::OnInitDialog() {
   SetText(kSideBox, sideLabel_);
   SetText(kPathBox, existingPath_);
+  SetFocus(fw::kIdOk);
 }
 
 void OverwritePrompt::OnButton(int id) {

@@ -76,12 +76,21 @@ TEST_F(LocalCopyDialogTest, TheAnswerToTheCopyErrorQuestionDecidesWhatFollows) {
     LocalCopyDialog::ErrorAnswer state;
   };
   const Case cases[] = {
-      {"Yes: asked again for the next failure", fw::Answer::Yes,
-       {kFailed, kDone, kFailed}, 2, LocalCopyDialog::ErrorAnswer::Yes},
-      {"No: the job goes on without boxes", fw::Answer::No, {kFailed, kDone, kFailed}, 1,
+      {"Yes: asked again for the next failure",
+       fw::Answer::Yes,
+       {kFailed, kDone, kFailed},
+       2,
+       LocalCopyDialog::ErrorAnswer::Yes},
+      {"No: the job goes on without boxes",
+       fw::Answer::No,
+       {kFailed, kDone, kFailed},
+       1,
        LocalCopyDialog::ErrorAnswer::No},
-      {"Cancel: stops after the current file", fw::Answer::Cancel, {kFailed, kPending, kPending},
-       1, LocalCopyDialog::ErrorAnswer::Cancel},
+      {"Cancel: stops after the current file",
+       fw::Answer::Cancel,
+       {kFailed, kPending, kPending},
+       1,
+       LocalCopyDialog::ErrorAnswer::Cancel},
   };
   WriteFile(sandbox.Device("src/ok.txt"), "ok");
   for (const Case& c : cases) {
@@ -137,7 +146,8 @@ TEST_F(LocalCopyDialogTest, ProgressFollowsTheRecordSizesAndEndsAt100) {
   ui.ScriptDialog("Local Copy", [this, &positions](fw::Dialog& d) {
     // A pen tap between files: the dispatch between records records the bar.
     for (int i = 0; i < 3; ++i)
-      ui.QueueEvent([&positions, &d] { positions.push_back(d.GetPos(LocalCopyDialog::kProgressBar)); });
+      ui.QueueEvent(
+          [&positions, &d] { positions.push_back(d.GetPos(LocalCopyDialog::kProgressBar)); });
     ui.AdvanceTime(1000);
   });
   dialog->DoModal();

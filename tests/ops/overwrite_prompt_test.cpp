@@ -13,10 +13,10 @@ TEST(OverwritePromptTest, EachButtonClosesWithOkAndItsThreeFlags) {
     int button;
     bool overwrite, skip, all;
   };
-  for (const Case& c : {Case{fw::kIdOk, true, false, false},
-                        Case{OverwritePrompt::kSkip, false, true, false},
-                        Case{OverwritePrompt::kOverwriteAll, true, false, true},
-                        Case{OverwritePrompt::kSkipAll, false, true, true}}) {
+  for (const Case& c :
+       {Case{fw::kIdOk, true, false, false}, Case{OverwritePrompt::kSkip, false, true, false},
+        Case{OverwritePrompt::kOverwriteAll, true, false, true},
+        Case{OverwritePrompt::kSkipAll, false, true, true}}) {
     SCOPED_TRACE(c.button);
     fw::headless::HeadlessBackend ui;
     fw::ScopedBackend use(ui);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -64,6 +65,12 @@ struct PasteCase {
   std::vector<std::string> serverGone = {};
   bool reportOffered = false;
 };
+
+// A device path with "/" separators, for Device().
+std::string Posix(std::string devicePath) {
+  std::replace(devicePath.begin(), devicePath.end(), '\\', '/');
+  return devicePath;
+}
 
 constexpr RecordKind kCopy = RecordKind::LocalCopy;
 constexpr RecordKind kUp = RecordKind::Upload;
@@ -125,84 +132,125 @@ class PasteTest : public RealServerFixture {
 };
 
 const PasteCase kCases[] = {
-    {"local file to local folder",
-     {{"a.txt", "src\\a.txt", kLocalFile}}, "dst", Side::Local, false, false, nullptr, {},
-     {{kCopy, "src\\a.txt", "dst\\a.txt", kDone, 0}},
-     {"dst/a.txt", "src/a.txt"}},
-    {"local folder to local folder",
-     {{"tree", "src\\tree", kLocalFolder}}, "dst", Side::Local, false, false, nullptr, {},
-     {{kCopy, "src\\tree\\b.txt", "dst\\tree\\b.txt", kDone, 0},
-      {kCopy, "src\\tree\\sub\\c.txt", "dst\\tree\\sub\\c.txt", kDone, 0}},
-     {"dst/tree/b.txt", "dst/tree/sub/c.txt"}},
-    {"local file to FTP folder",
-     {{"a.txt", "src\\a.txt", kLocalFile}}, "in", Side::Ftp, false, false, nullptr, {},
-     {{kUp, "/in/a.txt", "src\\a.txt", kDone, 0}},
-     {"src/a.txt"}, {}, {"in/a.txt"}},
-    {"local folder to FTP folder",
-     {{"tree", "src\\tree", kLocalFolder}}, "in", Side::Ftp, false, false, nullptr, {},
-     {{kUp, "/in/tree/b.txt", "src\\tree\\b.txt", kDone, 0},
-      {kUp, "/in/tree/sub/c.txt", "src\\tree\\sub\\c.txt", kDone, 0}},
-     {}, {}, {"in/tree/b.txt", "in/tree/sub/c.txt"}},
-    {"FTP file to local folder",
-     {{"d.txt", "/pub/d.txt", kFtpFile}}, "dst", Side::Local, false, false, nullptr, {},
-     {{kDown, "/pub/d.txt", "dst\\d.txt", kDone, 0}},
-     {"dst/d.txt"}, {}, {"pub/d.txt"}},
-    {"FTP folder to local folder",
-     {{"tree", "/pub/tree", kFtpFolder}}, "dst", Side::Local, false, false, nullptr, {},
-     {{kDown, "/pub/tree/e.txt", "dst\\tree\\e.txt", kDone, 0},
-      {kDown, "/pub/tree/sub/f.txt", "dst\\tree\\sub\\f.txt", kDone, 0}},
-     {"dst/tree/e.txt", "dst/tree/sub/f.txt"}},
-    {"FTP items to an FTP folder write nothing",
-     {{"d.txt", "/pub/d.txt", kFtpFile}, {"tree", "/pub/tree", kFtpFolder}}, "in", Side::Ftp,
-     false, false, nullptr, {}, {}, {}, {}, {}, {"in/d.txt", "in/tree"}},
-    {"cut of a local folder to FTP removes the files, not the folders",
-     {{"tree", "src\\tree", kLocalFolder}}, "in", Side::Ftp, true, false, nullptr, {},
-     {{kUp, "/in/tree/b.txt", "src\\tree\\b.txt", kDone, kRemoveSource},
-      {kUp, "/in/tree/sub/c.txt", "src\\tree\\sub\\c.txt", kDone, kRemoveSource}},
-     {"src/tree/sub"}, {"src/tree/b.txt", "src/tree/sub/c.txt"},
-     {"in/tree/b.txt", "in/tree/sub/c.txt"}},
-    {"cut of an FTP folder to local removes the server files, not the folders",
-     {{"tree", "/pub/tree", kFtpFolder}}, "dst", Side::Local, true, false, nullptr, {},
-     {{kDown, "/pub/tree/e.txt", "dst\\tree\\e.txt", kDone, kRemoveSource},
-      {kDown, "/pub/tree/sub/f.txt", "dst\\tree\\sub\\f.txt", kDone, kRemoveSource}},
-     {"dst/tree/e.txt", "dst/tree/sub/f.txt"}, {}, {"pub/tree/sub"},
-     {"pub/tree/e.txt", "pub/tree/sub/f.txt"}},
-    {"moves of read-only sources copy and keep the source: status 3",
-     {{"a.txt", "src\\a.txt", kLocalFile}}, "dst", Side::Local, true, false,
-     [](PasteTest& t) { ::chmod(t.Device("src/a.txt").c_str(), 0444); }, {},
-     {{kCopy, "src\\a.txt", "dst\\a.txt", RecordStatus::DoneSourceKept, kRemoveSource}},
-     {"dst/a.txt", "src/a.txt"}, {}, {}, {}, true},
-    {"a read-only source after an upload move: status 3",
-     {{"a.txt", "src\\a.txt", kLocalFile}}, "in", Side::Ftp, true, false,
-     [](PasteTest& t) { ::chmod(t.Device("src/a.txt").c_str(), 0444); }, {},
-     {{kUp, "/in/a.txt", "src\\a.txt", RecordStatus::DoneSourceKept, kRemoveSource}},
-     {"src/a.txt"}, {}, {"in/a.txt"}, {}, true},
-    {"only if newer: an older source gives 5, an equal time copies",
-     {{"a.txt", "src\\a.txt", kLocalFile}, {"g.txt", "src\\g.txt", kLocalFile}}, "dst",
-     Side::Local, false, true,
-     [](PasteTest& t) {
-       t.Local("src/g.txt", "new g");
-       t.Local("dst/a.txt", "kept");
-       t.Local("dst/g.txt", "old g");
-       t.SetTime(t.Device("src/a.txt"), 1700000000);
-       t.SetTime(t.Device("dst/a.txt"), 1700000001);
-       t.SetTime(t.Device("src/g.txt"), 1700000000);
-       t.SetTime(t.Device("dst/g.txt"), 1700000000);
-     },
-     {fw::kIdOk, fw::kIdOk},
-     {{kCopy, "src\\a.txt", "dst\\a.txt", RecordStatus::DestinationNewer, kOnlyIfNewer},
-      {kCopy, "src\\g.txt", "dst\\g.txt", kDone, kOnlyIfNewer}},
-     {}, {}, {}, {}, true},
-    {"Skip leaves the record at 6 and the file as it was",
-     {{"a.txt", "src\\a.txt", kLocalFile}, {"d.txt", "/pub/d.txt", kFtpFile}}, "dst",
-     Side::Local, false, false,
-     [](PasteTest& t) {
-       t.Local("dst/a.txt", "kept");
-       t.Local("dst/d.txt", "kept");
-     },
-     {OverwritePrompt::kSkip, OverwritePrompt::kSkip},
-     {{kCopy, "src\\a.txt", "dst\\a.txt", RecordStatus::Skipped, 0},
-      {kDown, "/pub/d.txt", "dst\\d.txt", RecordStatus::Skipped, 0}}},
+    {.name = "local file to local folder",
+     .entries = {{"a.txt", "src\\a.txt", kLocalFile}},
+     .destination = "dst",
+     .side = Side::Local,
+     .records = {{kCopy, "src\\a.txt", "dst\\a.txt", kDone, 0}},
+     .localPresent = {"dst/a.txt", "src/a.txt"}},
+    {.name = "local folder to local folder",
+     .entries = {{"tree", "src\\tree", kLocalFolder}},
+     .destination = "dst",
+     .side = Side::Local,
+     .records = {{kCopy, "src\\tree\\b.txt", "dst\\tree\\b.txt", kDone, 0},
+                 {kCopy, "src\\tree\\sub\\c.txt", "dst\\tree\\sub\\c.txt", kDone, 0}}},
+    {.name = "local file to FTP folder",
+     .entries = {{"a.txt", "src\\a.txt", kLocalFile}},
+     .destination = "in",
+     .side = Side::Ftp,
+     .records = {{kUp, "/in/a.txt", "src\\a.txt", kDone, 0}},
+     .localPresent = {"src/a.txt"}},
+    {.name = "local folder to FTP folder",
+     .entries = {{"tree", "src\\tree", kLocalFolder}},
+     .destination = "in",
+     .side = Side::Ftp,
+     .records = {{kUp, "/in/tree/b.txt", "src\\tree\\b.txt", kDone, 0},
+                 {kUp, "/in/tree/sub/c.txt", "src\\tree\\sub\\c.txt", kDone, 0}}},
+    {.name = "FTP file to local folder",
+     .entries = {{"d.txt", "/pub/d.txt", kFtpFile}},
+     .destination = "dst",
+     .side = Side::Local,
+     .records = {{kDown, "/pub/d.txt", "dst\\d.txt", kDone, 0}},
+     .serverPresent = {"pub/d.txt"}},
+    {.name = "FTP folder to local folder",
+     .entries = {{"tree", "/pub/tree", kFtpFolder}},
+     .destination = "dst",
+     .side = Side::Local,
+     .records = {{kDown, "/pub/tree/e.txt", "dst\\tree\\e.txt", kDone, 0},
+                 {kDown, "/pub/tree/sub/f.txt", "dst\\tree\\sub\\f.txt", kDone, 0}}},
+    {.name = "FTP items to an FTP folder write nothing",
+     .entries = {{"d.txt", "/pub/d.txt", kFtpFile}, {"tree", "/pub/tree", kFtpFolder}},
+     .destination = "in",
+     .side = Side::Ftp,
+     .serverGone = {"in/d.txt", "in/tree"}},
+    {.name = "cut of a local folder to FTP removes the files, not the folders",
+     .entries = {{"tree", "src\\tree", kLocalFolder}},
+     .destination = "in",
+     .side = Side::Ftp,
+     .cut = true,
+     .records = {{kUp, "/in/tree/b.txt", "src\\tree\\b.txt", kDone, kRemoveSource},
+                 {kUp, "/in/tree/sub/c.txt", "src\\tree\\sub\\c.txt", kDone, kRemoveSource}},
+     .localPresent = {"src/tree/sub"},
+     .localGone = {"src/tree/b.txt", "src/tree/sub/c.txt"},
+     .serverPresent = {"in/tree/b.txt", "in/tree/sub/c.txt"}},
+    {.name = "cut of an FTP folder to local removes the server files, not the folders",
+     .entries = {{"tree", "/pub/tree", kFtpFolder}},
+     .destination = "dst",
+     .side = Side::Local,
+     .cut = true,
+     .records = {{kDown, "/pub/tree/e.txt", "dst\\tree\\e.txt", kDone, kRemoveSource},
+                 {kDown, "/pub/tree/sub/f.txt", "dst\\tree\\sub\\f.txt", kDone, kRemoveSource}},
+     .localPresent = {"dst/tree/e.txt", "dst/tree/sub/f.txt"},
+     .serverPresent = {"pub/tree/sub"},
+     .serverGone = {"pub/tree/e.txt", "pub/tree/sub/f.txt"}},
+    {.name = "a move of a read-only source copies and keeps the source: status 3",
+     .entries = {{"a.txt", "src\\a.txt", kLocalFile}},
+     .destination = "dst",
+     .side = Side::Local,
+     .cut = true,
+     .arrange = [](PasteTest& t) { ::chmod(t.Device("src/a.txt").c_str(), 0444); },
+     .records = {{kCopy, "src\\a.txt", "dst\\a.txt", RecordStatus::DoneSourceKept, kRemoveSource}},
+     .localPresent = {"dst/a.txt", "src/a.txt"},
+     .reportOffered = true},
+    {.name = "a read-only source after an upload move: status 3",
+     .entries = {{"a.txt", "src\\a.txt", kLocalFile}},
+     .destination = "in",
+     .side = Side::Ftp,
+     .cut = true,
+     .arrange = [](PasteTest& t) { ::chmod(t.Device("src/a.txt").c_str(), 0444); },
+     .records = {{kUp, "/in/a.txt", "src\\a.txt", RecordStatus::DoneSourceKept, kRemoveSource}},
+     .localPresent = {"src/a.txt"},
+     .serverPresent = {"in/a.txt"},
+     .reportOffered = true},
+    {.name = "only if newer: an older source gives 5, an equal time copies",
+     .entries = {{"a.txt", "src\\a.txt", kLocalFile}, {"g.txt", "src\\g.txt", kLocalFile}},
+     .destination = "dst",
+     .side = Side::Local,
+     .onlyIfNewer = true,
+     .arrange =
+         [](PasteTest& t) {
+           t.Local("src/g.txt", "new g");
+           t.Local("dst/a.txt", "kept");
+           t.Local("dst/g.txt", "old g");
+           t.SetTime(t.Device("src/a.txt"), 1700000000);
+           t.SetTime(t.Device("dst/a.txt"), 1700000001);
+           t.SetTime(t.Device("src/g.txt"), 1700000000);
+           t.SetTime(t.Device("dst/g.txt"), 1700000000);
+         },
+     .promptButtons = {fw::kIdOk, fw::kIdOk},
+     .records = {{kCopy, "src\\a.txt", "dst\\a.txt", RecordStatus::DestinationNewer, kOnlyIfNewer},
+                 {kCopy, "src\\g.txt", "dst\\g.txt", kDone, kOnlyIfNewer}},
+     .reportOffered = true},
+    {.name = "an existing server file is asked about and overwritten",
+     .entries = {{"a.txt", "src\\a.txt", kLocalFile}},
+     .destination = "pub",
+     .side = Side::Ftp,
+     .arrange = [](PasteTest& t) { t.Server("pub/a.txt", "old"); },
+     .promptButtons = {fw::kIdOk},
+     .records = {{kUp, "/pub/a.txt", "src\\a.txt", kDone, 0}}},
+    {.name = "Skip leaves the record at 6 and the file as it was",
+     .entries = {{"a.txt", "src\\a.txt", kLocalFile}, {"d.txt", "/pub/d.txt", kFtpFile}},
+     .destination = "dst",
+     .side = Side::Local,
+     .arrange =
+         [](PasteTest& t) {
+           t.Local("dst/a.txt", "kept");
+           t.Local("dst/d.txt", "kept");
+         },
+     .promptButtons = {OverwritePrompt::kSkip, OverwritePrompt::kSkip},
+     .records = {{kCopy, "src\\a.txt", "dst\\a.txt", RecordStatus::Skipped, 0},
+                 {kDown, "/pub/d.txt", "dst\\d.txt", RecordStatus::Skipped, 0}},
+     .localPresent = {"dst/a.txt"}},
 };
 
 TEST_P(PasteTest, ScenariosLeaveTheirRecordsAndFiles) {
@@ -227,8 +275,21 @@ TEST_P(PasteTest, ScenariosLeaveTheirRecordsAndFiles) {
     for (const auto& p : c.serverPresent) EXPECT_TRUE(fs::exists(Served(p))) << p;
     for (const auto& p : c.serverGone) EXPECT_FALSE(fs::exists(Served(p))) << p;
     int prompts = 0;
-    for (const auto& d : caseUi.dialogs()) prompts += d.caption == "File Already Exists";
+    for (const auto& d : caseUi.dialogs()) {
+      if (d.caption != "File Already Exists") continue;
+      ++prompts;
+      EXPECT_EQ(d.controls.at(OverwritePrompt::kSideBox).text,
+                c.side == Side::Ftp ? "FTP File:" : "Local File:");
+    }
     EXPECT_EQ(prompts, static_cast<int>(c.promptButtons.size()));
+    for (const Rec& r : c.records) {  // what was copied arrived whole
+      if (r.status != kDone || r.kind == kDown || (r.flags & kRemoveSource) != 0) continue;
+      const std::string source = ReadFile(Device(Posix(r.kind == kUp ? r.second : r.first)));
+      EXPECT_EQ(
+          r.kind == kUp ? ReadFile(Served(r.first.substr(1))) : ReadFile(Device(Posix(r.second))),
+          source)
+          << r.second;
+    }
     bool offered = false;
     for (const auto& m : caseUi.messages())
       offered |= m.text == "Errors or warnings occurred! Do you want to view report?";
@@ -279,8 +340,36 @@ TEST_P(PasteTest, FtpEntriesWhileLoggedOutAreRefusedAfterTheLocalPartRan) {
               ::testing::ElementsAre(Rec{kCopy, "src\\a.txt", "dst\\a.txt", kDone, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, PasteTest,
-                         ::testing::Values(Kind::Vsftpd, Kind::Pyftpdlib), ServerName);
+// Stop while the records are built (the server's folders are being listed):
+// "User Break!", nothing transferred, and the next paste runs normally.
+TEST_P(PasteTest, StopWhileBuildingEndsWithUserBreakAndTheNextPasteRuns) {
+  ResetFolders();
+  LogIn();
+  {
+    fw::headless::HeadlessBackend caseUi;
+    fw::ScopedBackend use(caseUi);
+    ScriptWindows(caseUi, {});
+    caseUi.QueueEvent([this] { app.cancel.Request(); });  // "Stop" during the first wait
+    clipboard.add("tree", "/pub/tree", kFtpFolder);
+
+    EXPECT_FALSE(engine.paste("dst", Side::Local));
+
+    ASSERT_FALSE(caseUi.messages().empty());
+    EXPECT_EQ(caseUi.messages().back().text, "User Break!");
+    EXPECT_EQ(caseUi.messages().back().icon, fw::Icon::Exclamation);
+    for (const Rec& r : JobRecords()) EXPECT_EQ(r.status, RecordStatus::NotProcessed);
+    EXPECT_FALSE(fs::exists(Device("dst/tree/e.txt")));
+    EXPECT_FALSE(app.cancel.Requested()) << "the Stop ended with its paste";
+  }
+  fw::headless::HeadlessBackend caseUi;
+  fw::ScopedBackend use(caseUi);
+  ScriptWindows(caseUi, {});
+  EXPECT_TRUE(engine.paste("dst", Side::Local));
+  EXPECT_EQ(ReadFile(Device("dst/tree/sub/f.txt")), "pub/tree/sub/f.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, PasteTest, ::testing::Values(Kind::Vsftpd, Kind::Pyftpdlib),
+                         ServerName);
 
 }  // namespace
 }  // namespace tallow::test

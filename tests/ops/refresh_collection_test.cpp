@@ -2,8 +2,8 @@
 // done records, sources of completed moves, top folders only.
 #include <gtest/gtest.h>
 
-#include "tests/ftp/SessionFixture.h"
 #include "ops/JobEngine.h"
+#include "tests/ftp/SessionFixture.h"
 
 namespace tallow::test {
 namespace {
@@ -37,8 +37,8 @@ TEST_F(RefreshCollectionTest, DoneRecordsGiveTheirFoldersAndMovesTheirSourceFold
   engine.collectRefreshFolders();
 
   EXPECT_EQ(engine.RefreshList.folders(),
-            (std::vector<RefreshFolder>{{"in/up", Side::Ftp}, {"src", Side::Local},
-                                        {"dst", Side::Local}}));
+            (std::vector<RefreshFolder>{
+                {"in/up", Side::Ftp}, {"src", Side::Local}, {"dst", Side::Local}}));
 }
 
 TEST_F(RefreshCollectionTest, AFolderAndItsSubfolderLeaveTheFolderInEitherOrder) {

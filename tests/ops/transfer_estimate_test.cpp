@@ -34,11 +34,10 @@ TEST_F(TransferEstimateTest, WindowsRestartAtTheirThresholdsOnceOldEnough) {
     int (TransferEstimate::*stage)() const;
     int64_t (TransferEstimate::*start)() const;
   };
-  for (const Window& w :
-       {Window{"A", TransferEstimate::kThresholdA, 10, &TransferEstimate::stageA,
-               &TransferEstimate::windowAStart},
-        Window{"B", TransferEstimate::kThresholdB, 20, &TransferEstimate::stageB,
-               &TransferEstimate::windowBStart}}) {
+  for (const Window& w : {Window{"A", TransferEstimate::kThresholdA, 10, &TransferEstimate::stageA,
+                                 &TransferEstimate::windowAStart},
+                          Window{"B", TransferEstimate::kThresholdB, 20, &TransferEstimate::stageB,
+                                 &TransferEstimate::windowBStart}}) {
     SCOPED_TRACE(w.name);
     now = 1000;
     estimate.Start();
@@ -92,7 +91,7 @@ TEST_F(TransferEstimateTest, TheOlderWindowMeasuresAndAnEmptyWindowGivesNoSample
   };
   const Case cases[] = {
       {"equal ages: B measures", Ages::Equal, 4, 400, 100, 1000, true, 40},
-      {"A older: A measures", Ages::AOlder, 8, 400, 100, 1000, true, 47},  // 19 s / 400 B
+      {"A older: A measures", Ages::AOlder, 8, 400, 100, 1000, true, 47},   // 19 s / 400 B
       {"B older: B measures", Ages::BOlder, 4, 400, 100, 1000, true, 150},  // 15 s / 100 B
       {"A older but empty", Ages::AOlder, 8, 0, 100, 1000, false, 0},
       {"B older but empty", Ages::BOlder, 4, 400, 0, 1000, false, 0},

@@ -30,7 +30,10 @@ RecordStatus StatusOfRecord(TransactionFile& job, size_t index) {
 
 class TransferWindowTest : public ::testing::Test {
  protected:
-  TransferWindowTest() { job.openJobFile(true, false); job.writeHeader({"l", "l", "l", 0}); }
+  TransferWindowTest() {
+    job.openJobFile(true, false);
+    job.writeHeader({"l", "l", "l", 0});
+  }
 
   Sandbox sandbox;
   TempFolder folder;
@@ -181,8 +184,7 @@ TEST_F(TransferWindowTest, CancelBeforeTheJobClosesAndAnimationFollowsTheDirecti
       rotated.insert(rotated.end(), c.cycle.begin(), c.cycle.begin() + start);
       rotation = rotated == shown;
     }
-    EXPECT_TRUE(rotation) << "direction " << c.direction << ": "
-                          << ::testing::PrintToString(shown);
+    EXPECT_TRUE(rotation) << "direction " << c.direction << ": " << ::testing::PrintToString(shown);
   }
 }
 

@@ -67,4 +67,40 @@ pid=""
 if grep -E 'Gtk-|GLib-|GdkPixbuf-|CRITICAL|WARNING' "$errors"; then
   fail "warnings on stderr"
 fi
+# The overwrite prompt and the "Local Copy" dialog, each shot and closed
+# with Escape.
+shoot() {  # window -> $shots/$1.png
+  local info X Y WIDTH HEIGHT left right top bottom
+  info=$(xwininfo -id "$2")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  read -r left right top bottom < <(xprop -id "$2" _NET_FRAME_EXTENTS |
+    sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p')
+  : "${left:=0}" "${right:=0}" "${top:=0}" "${bottom:=0}"
+  import -window root -crop "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))" \
+    "$shots/$1.png" || fail "$1: no screenshot"
+  echo "$1: ${WIDTH}x${HEIGHT} -> $shots/$1.png"
+}
+for entry in "--prompt|File Already Exists|overwrite-prompt" "--local-copy|Local Copy|local-copy"; do
+  IFS='|' read -r option title shot <<<"$entry"
+  errors=$work/$shot.stderr
+  "$program" "$option" 2>"$errors" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -1) ||
+    fail "no window titled \"$title\""
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  sleep 0.7  # the first paint
+  shoot "$shot" "$window"
+  xdotool key Escape
+  timeout 10 tail --pid="$pid" -f /dev/null || fail "$title: still open after Escape"
+  status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "$title: ended with $status: $(cat "$errors")"
+  if grep -E 'Gtk-|GLib-|GdkPixbuf-|CRITICAL|WARNING' "$errors"; then
+    fail "$title: warnings on stderr"
+  fi
+done
 echo "passed"
