@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, ASan + UBSan) in ./build-fuzz and runs
+# each for the given number of seconds (default 60), one after the other, one
+# process each. Usage: scripts/fuzz.sh [seconds] [target...]
+# Each target starts from its checked-in seeds (tests/fuzz/corpus/<target>);
+# what it finds goes to build-fuzz/corpus/<target>, never into the tree.
+# A finding stops the script with the crashing input in build-fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+shift || true
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTALLOW_FUZZ=ON -DTALLOW_BUILD_GUI=OFF -DTALLOW_BUILD_TESTS=OFF -DTALLOW_BUILD_BENCH=OFF \
+  "${launcher[@]}" >/dev/null
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
+fi
+cmake --build build-fuzz --target "${targets[@]}"
+
+mkdir -p build-fuzz/findings
+for target in "${targets[@]}"; do
+  name="${target%_fuzz}"
+  corpus="build-fuzz/corpus/$name"
+  seeds="tests/fuzz/corpus/$name"
+  mkdir -p "$corpus" "$seeds"
+  log="build-fuzz/$target.log"
+  echo "== $target: ${seconds}s"
+  # -rss_limit_mb guards against a reader that asks for memory its input cannot fill.
+  if ! "build-fuzz/bin/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+       -artifact_prefix="build-fuzz/findings/$name-" -print_final_stats=1 \
+       "$corpus" "$seeds" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "!! $target found a fault; the input is in build-fuzz/findings/" >&2
+    exit 1
+  fi
+  grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$log" | sed "s/^/   /"
+done
