@@ -22,6 +22,15 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 cmake --build build-fuzz --target "${targets[@]}"
 
+# Per target: listings and cache scripts need no more than a few hundred bytes
+# to reach every rule, and longer inputs only make each run slower; the cache
+# script yields so many features that the entropic schedule's bookkeeping
+# took a third of the time.
+declare -A extra=(
+  [listing_fuzz]="-max_len=1024"
+  [remote_directory_fuzz]="-max_len=1024 -entropic=0"
+)
+
 mkdir -p build-fuzz/findings
 for target in "${targets[@]}"; do
   name="${target%_fuzz}"
@@ -31,7 +40,9 @@ for target in "${targets[@]}"; do
   log="build-fuzz/$target.log"
   echo "== $target: ${seconds}s"
   # -rss_limit_mb guards against a reader that asks for memory its input cannot fill.
+  # shellcheck disable=SC2086  # the options are words
   if ! "build-fuzz/bin/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+       ${extra[$target]:-} \
        -artifact_prefix="build-fuzz/findings/$name-" -print_final_stats=1 \
        "$corpus" "$seeds" >"$log" 2>&1; then
     tail -n 40 "$log"
