@@ -44,7 +44,7 @@ int Slot(ImageListKind kind) {
 }  // namespace
 
 WxList::WxList(wxWindow* parent, const ListStyle& style)
-    : list_(new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    : list_(new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, parent->GetClientSize(),
                            ViewFlag(style.view) | wxBORDER_NONE |
                                (style.editLabels ? wxLC_EDIT_LABELS : 0) |
                                (style.singleSelection ? wxLC_SINGLE_SEL : 0))),
