@@ -382,7 +382,6 @@ void WxFrame::SetTitle(const std::string& title) {
 
 void WxFrame::Show() {
   if (frame_ == nullptr) return;
-  frame_->CentreOnScreen();
   frame_->Show();
   settleTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
     settleTimeUp_ = true;
