@@ -226,6 +226,14 @@ void WxList::DeleteItem(int index) {
   if (list_ != nullptr) list_->DeleteItem(index);
 }
 
+void WxList::BeginBatch() {
+  if (list_ != nullptr) list_->Freeze();
+}
+
+void WxList::EndBatch() {
+  if (list_ != nullptr) list_->Thaw();
+}
+
 void WxList::DeleteAllItems() {
   rows_.clear();
   if (list_ != nullptr) list_->DeleteAllItems();
