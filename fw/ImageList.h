@@ -31,6 +31,9 @@ enum class DrawnIcon {
 
 struct ThemeIcon {
   std::string name;  // e.g. "folder", "computer", "network-server"
+  // Names tried in turn when the theme has no `name` (the desktop's names
+  // for a file type run from the most specific to a generic one).
+  std::vector<std::string> fallbacks = {};
   friend bool operator==(const ThemeIcon&, const ThemeIcon&) = default;
 };
 

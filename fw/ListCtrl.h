@@ -95,6 +95,9 @@ class ListCtrl {
   virtual void DeleteItem(int index) = 0;
   virtual void DeleteAllItems() = 0;
   virtual int GetItemCount() const = 0;
+  // Many changes in a row: the control redraws once, at EndBatch.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
 
   virtual std::string GetText(int index, int column) const = 0;
   std::string GetText(int index) const { return GetText(index, 0); }

@@ -63,6 +63,11 @@ ContentType ContentTypeOfName(const std::string& name, bool isFolder) {
   return Describe(Guess(name, nullptr, 0));
 }
 
+bool IsFolderOrLinkToFolder(const std::string& devicePath) {
+  struct stat info {};
+  return ::stat(ToNativePath(devicePath).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 ContentType ContentTypeOfFile(const std::string& devicePath) {
   std::string native = ToNativePath(devicePath);
   struct stat info {};

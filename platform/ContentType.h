@@ -20,6 +20,11 @@ struct ContentType {
 // one, is a folder. A path that does not exist is typed by its name alone.
 ContentType ContentTypeOfFile(const std::string& devicePath);
 
+// Whether the device path is a folder or a symbolic link to one (a file
+// listing reports links as themselves; the views show such a link as the
+// folder it leads to).
+bool IsFolderOrLinkToFolder(const std::string& devicePath);
+
 // The type of a file known only by name and folder flag (an FTP listing entry).
 ContentType ContentTypeOfName(const std::string& name, bool isFolder);
 

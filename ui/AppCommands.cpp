@@ -1,5 +1,6 @@
 #include "ui/AppCommands.h"
 
+#include "accounts/FirewallSettingsDialog.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CommandIds.h"
 
@@ -7,7 +8,7 @@ namespace tallow {
 
 const fw::CommandTable<AppCommands> AppCommands::kCommands{
     {kCmdAbout, &AppCommands::OnAbout},
-    {kCmdFirewallSettings, nullptr, &AppCommands::OnUpdateFirewallSettings},
+    {kCmdFirewallSettings, &AppCommands::OnFirewallSettings},
 };
 
 bool AppCommands::OnCommand(fw::CommandId id) { return kCommands.Execute(*this, id); }
@@ -17,6 +18,11 @@ bool AppCommands::OnUpdateCommand(fw::CommandUi& ui) { return kCommands.Update(*
 void AppCommands::OnAbout() {
   CAboutDlg about;
   about.DoModal();
+}
+
+void AppCommands::OnFirewallSettings() {
+  FirewallSettingsDialog dialog(app_);
+  dialog.DoModal();
 }
 
 }  // namespace tallow

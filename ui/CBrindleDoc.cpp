@@ -1,6 +1,13 @@
 #include "ui/CBrindleDoc.h"
 
+#include "accounts/DialUpLink.h"
+#include "app/StringTable.h"
+#include "fw/Backend.h"
+#include "ftp/FtpSession.h"
+#include "ops/ClipboardContentDialog.h"
+#include "platform/DialUpNetwork.h"
 #include "platform/FileAttributes.h"
+#include "platform/OpenDocument.h"
 #include "ui/CommandIds.h"
 
 namespace tallow {
@@ -24,31 +31,27 @@ const fw::CommandTable<CBrindleDoc> CBrindleDoc::kCommands{
     {kCmdNoSort, &CBrindleDoc::OnNoSort, &CBrindleDoc::OnUpdateNoSort},
     // Folder sizes need the local tree walker.
     {kCmdShowFolderSize, nullptr, &CBrindleDoc::OnUpdateShowFolderSize},
-    // Remote folders, the clipboard verbs, log-in, find, properties,
-    // shortcuts, recovery and transactions.
-    {kCmdRefreshAllRemote, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdNewFolder, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdFindFiles, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdFileProperties, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdCut, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdCopy, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdPaste, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdOnlyIfNewer, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdPasteShortcuts, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdDelete, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdRename, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
+    {kCmdRefreshAllRemote, &CBrindleDoc::OnRefreshAllRemote},
+    {kCmdFindFiles, &CBrindleDoc::OnFindFiles, &CBrindleDoc::OnUpdateFindFiles},
+    {kCmdCut, &CBrindleDoc::OnCut, &CBrindleDoc::OnUpdateEditCommand},
+    {kCmdCopy, &CBrindleDoc::OnCopy, &CBrindleDoc::OnUpdateEditCommand},
+    {kCmdPaste, &CBrindleDoc::OnPaste, &CBrindleDoc::OnUpdatePaste},
+    {kCmdOnlyIfNewer, &CBrindleDoc::OnOnlyIfNewer, &CBrindleDoc::OnUpdateOnlyIfNewer},
+    {kCmdPasteShortcuts, &CBrindleDoc::OnPasteShortcuts, &CBrindleDoc::OnUpdatePasteShortcuts},
+    {kCmdDelete, &CBrindleDoc::OnDelete, &CBrindleDoc::OnUpdateEditCommand},
+    {kCmdRename, &CBrindleDoc::OnRename, &CBrindleDoc::OnUpdateRename},
+    {kCmdViewClipboardContent, &CBrindleDoc::OnViewClipboardContent},
+    {kCmdAccounts, &CBrindleDoc::OnAccounts},
+    {kCmdLogIn, &CBrindleDoc::OnLogIn, &CBrindleDoc::OnUpdateLogIn},
+    {kCmdLogOut, &CBrindleDoc::OnLogOut, &CBrindleDoc::OnUpdateLogOut},
+    {kCmdConnect, &CBrindleDoc::OnConnect, &CBrindleDoc::OnUpdateConnect},
+    {kCmdDisconnect, &CBrindleDoc::OnDisconnect, &CBrindleDoc::OnUpdateDisconnect},
+    {kCmdUseFirewall, &CBrindleDoc::OnUseFirewall, &CBrindleDoc::OnUpdateUseFirewall},
+    {kCmdSettings, &CBrindleDoc::OnSettings},
+    // Recovery, virtual shortcuts and transactions come with the copy engine.
     {kCmdTryToRecover, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
     {kCmdInsertVirtualShortcut, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
     {kCmdRemoveVirtualShortcut, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdViewClipboardContent, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdViewJobReport, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdAccounts, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdLogIn, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdLogOut, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdConnect, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdDisconnect, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdUseFirewall, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdSettings, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
     {kCmdNewTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
     {kCmdLoadTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
     {kCmdCloseTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
@@ -67,6 +70,9 @@ CBrindleDoc::CBrindleDoc(CBrindleApp& app) : app_(app) {
   showHidden = settings.ReadInt("View", "HiddenFiles");
   showSystem = settings.ReadInt("View", "SystemFiles");
   transactionPath = app_.commandLine();
+  fileLauncher = [](const std::string& path, std::string* error) {
+    return platform::OpenWithDefaultApplication(path, error);
+  };
 }
 
 CBrindleDoc::~CBrindleDoc() {
@@ -82,6 +88,17 @@ bool CBrindleDoc::IsVisible(uint32_t attributes) const {
   if ((attributes & platform::kAttributeSystem) != 0 && showSystem == 0) return false;
   if ((attributes & platform::kAttributeHidden) == 0) return true;
   return showHidden != 0;
+}
+
+bool CBrindleDoc::IsFolderVisible(uint32_t attributes) const {
+  return (attributes & platform::kAttributeHidden) == 0 || showHidden != 0;
+}
+
+void CBrindleDoc::OpenLocalFile(const std::string& devicePath) {
+  std::string why;
+  if (fileLauncher && fileLauncher(devicePath, &why)) return;
+  fw::ShowMessage(why.empty() ? devicePath : why, LoadResString(IDS_TALLOW),
+                  fw::Icon::Exclamation);
 }
 
 bool CBrindleDoc::OnCommand(fw::CommandId id) { return kCommands.Execute(*this, id); }
@@ -106,6 +123,31 @@ void CBrindleDoc::OnDetails() {
 void CBrindleDoc::OnRefresh() {
   refreshPasses = 0;
   UpdateAllViews(nullptr, HINT_REFRESH);
+}
+
+void CBrindleDoc::OnRefreshAllRemote() {
+  app_.cancel.Reset();
+  if (app_.ftpSession != nullptr) app_.ftpSession->remoteDirectory.Reset();
+  UpdateAllViews(nullptr, HINT_REFRESH_ALL_REMOTE);
+}
+
+void CBrindleDoc::OnFindFiles() {
+  app_.cancel.Reset();
+  std::string folder, name;
+  if (!findFiles || !findFiles(folder, name)) return;
+  targetPath = folder;
+  if (!targetPath.empty() && targetPath.back() != '\\') targetPath += '\\';
+  targetKind = kLocalFolder;
+  targetName = name;
+  UpdateAllViews(nullptr, HINT_SELECT_FOLDER);
+  targetName = name;
+  targetKind = kLocalFile;
+  UpdateAllViews(nullptr, HINT_GO_TO_FILE);
+}
+
+void CBrindleDoc::OnViewClipboardContent() {
+  ClipboardContentDialog dialog(clipboard, false);
+  dialog.DoModal();
 }
 
 void CBrindleDoc::OnDeselectAll() { UpdateAllViews(nullptr, HINT_DESELECT_ALL); }

@@ -3,15 +3,26 @@
 // the view options, and the commands that reach the views as update hints
 // (app/Hints.h). A view learns of a change only through OnUpdate.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "accounts/RemoteItemInfo.h"
 #include "app/CBrindleApp.h"
 #include "app/Hints.h"
 #include "app/ItemKind.h"
 #include "fw/Document.h"
+#include "model/Clipboard.h"
+#include "ops/RefreshFolderList.h"
+
+namespace platform {
+class DialUpNetwork;
+}
 
 namespace tallow {
+
+class DialUpLink;
 
 class CBrindleDoc : public fw::Document {
  public:
@@ -26,7 +37,24 @@ class CBrindleDoc : public fw::Document {
 
   // Whether a local file with these attributes is listed: system files only
   // with showSystem, hidden ones only with showHidden. Folders are not filtered.
+  // Folders obey the hidden rule too (a hidden folder is hidden like a
+  // hidden file); system folders stay listed.
   bool IsVisible(uint32_t attributes) const;
+  bool IsFolderVisible(uint32_t attributes) const;
+
+  // "Rename" of both views' label editing: renames `oldName` in `folder` to
+  // `newName` (local, FTP or a virtual shortcut by `kind`); shows why when
+  // it cannot. True when the item was renamed.
+  bool RenameViewItem(std::string folder, const std::string& oldName, const std::string& newName,
+                      ItemKind kind);
+  // "File Properties..." of both views: the marked items' properties. False
+  // when nothing was marked (the view then shows its selected item's).
+  bool RunPropertiesRoutine();
+  // The File Properties dialog for one item.
+  void ShowItemProperties(const std::string& path, ItemKind kind);
+  // Opens a local file with the desktop's default application; shows why
+  // when that fails.
+  void OpenLocalFile(const std::string& devicePath);
 
   bool OnCommand(fw::CommandId id) override;
   bool OnUpdateCommand(fw::CommandUi& ui) override;
@@ -68,6 +96,23 @@ class CBrindleDoc : public fw::Document {
   int showHidden = 0;  // toggled by bitwise complement: 0 or -1
   int showSystem = 0;
 
+  // The program's clipboard: what Copy, Cut and Delete gathered.
+  Clipboard clipboard;
+  // Set while a paste runs (the session's paste-running flag).
+  bool pasteRunning = false;
+  // The folders the last paste or delete changed, per side.
+  RefreshFolderList jobChanges;
+  // Opens a local file (device path); false when it could not be opened.
+  // The desktop's default application unless a test puts another here.
+  std::function<bool(const std::string&, std::string*)> fileLauncher;
+  // "Find Files...": runs the Find Files dialog; returns false when it was
+  // cancelled, else the folder (device path) and the name of the chosen
+  // result. Empty until the dialog is in the program.
+  std::function<bool(std::string& folder, std::string& name)> findFiles;
+  // Shows a local item that a shortcut leads to (File Properties' "Find
+  // Target"); set by the explorer.
+  ExplorerNavigator* navigator = nullptr;
+
  private:
   void OnBack();
   void OnUpdateBack(fw::CommandUi& ui);
@@ -98,12 +143,51 @@ class CBrindleDoc : public fw::Document {
   void OnUpdateSortBySize(fw::CommandUi& ui) { ui.SetCheck(app_.sortType == 3); }
   void OnUpdateSortByDate(fw::CommandUi& ui) { ui.SetCheck(app_.sortType == 4); }
   void OnUpdateNoSort(fw::CommandUi& ui) { ui.SetCheck(app_.sortType == 0); }
+  void OnRefreshAllRemote();
+  void OnFindFiles();
+  void OnUpdateFindFiles(fw::CommandUi& ui) { ui.Enable(static_cast<bool>(findFiles)); }
+  void OnViewClipboardContent();
+
+  // Edit commands (DocEditCommands.cpp).
+  bool Gather(int hint);
+  void OnCopy();
+  void OnCut();
+  void OnPaste();
+  void OnUpdatePaste(fw::CommandUi& ui) { ui.Enable(!clipboard.isEmpty() && !pasteRunning); }
+  void OnPasteShortcuts();
+  void OnUpdatePasteShortcuts(fw::CommandUi& ui) {
+    ui.Enable(!clipboard.isEmpty() && !clipboard.cutMode);
+  }
+  void OnDelete();
+  void OnRename();
+  void OnUpdateRename(fw::CommandUi& ui) { ui.Enable(renameAllowed); }
+  void OnOnlyIfNewer() { onlyIfNewer = onlyIfNewer == 0 ? 1 : 0; }
+  void OnUpdateOnlyIfNewer(fw::CommandUi& ui);
+  void OnUpdateEditCommand(fw::CommandUi& ui) { ui.Enable(!app_.OperationRunning); }
+
+  // Log-in and tool commands (DocFtpCommands.cpp).
+  void OnAccounts();
+  void OnLogIn();
+  void OnUpdateLogIn(fw::CommandUi& ui) { ui.Enable(!pasteRunning && !app_.loggedIn); }
+  void OnLogOut();
+  void OnUpdateLogOut(fw::CommandUi& ui) { ui.Enable(!pasteRunning && app_.loggedIn); }
+  void OnConnect();
+  void OnUpdateConnect(fw::CommandUi& ui);
+  void OnDisconnect();
+  void OnUpdateDisconnect(fw::CommandUi& ui);
+  void OnUseFirewall();
+  void OnUpdateUseFirewall(fw::CommandUi& ui);
+  void OnSettings();
+  DialUpLink& dialUp();
+
   // Commands whose work is not in the program yet: shown, never enabled.
   void OnUpdateNotYetAvailable(fw::CommandUi& ui) { ui.Enable(false); }
 
   static const fw::CommandTable<CBrindleDoc> kCommands;
 
   CBrindleApp& app_;
+  std::unique_ptr<platform::DialUpNetwork> dialUpNetwork_;
+  std::unique_ptr<DialUpLink> dialUp_;
 };
 
 }  // namespace tallow

@@ -1,25 +1,39 @@
 #include "ui/CBrindleListView.h"
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "app/OperationScope.h"
 #include "app/StringTable.h"
+#include "fw/Backend.h"
 #include "fw/Keys.h"
+#include "fw/WaitCursor.h"
+#include "ftp/FtpSession.h"
 #include "model/SizeTimeText.h"
+#include "platform/FileOps.h"
+#include "platform/LastError.h"
 #include "ui/CommandIds.h"
+#include "ui/FtpAccess.h"
 #include "ui/IconIds.h"
 #include "ui/ItemTexts.h"
 #include "ui/LocalFolder.h"
+#include "ui/NewFolderName.h"
+#include "ui/RemoteFolder.h"
 #include "ui/ViewImages.h"
 
 namespace tallow {
 namespace {
 
-// List state images (ui/ViewImages.h).
-constexpr int kStateUnmarked = 2;
-constexpr int kStateShortcut = 4;
-constexpr int kStateRoot = 5;
-
 enum Column { kColumnName, kColumnSize, kColumnType, kColumnModified };
 
 }  // namespace
+
+const fw::CommandTable<CBrindleListView> CBrindleListView::kCommands{
+    {kCmdNewFolder, &CBrindleListView::OnNewFolder, &CBrindleListView::OnUpdateNewFolder},
+    {kCmdFileProperties, &CBrindleListView::OnFileProperties,
+     &CBrindleListView::OnUpdateFileProperties},
+};
 
 fw::ListView CBrindleListView::ViewOfStyle(int styleHint) {
   switch (styleHint) {
@@ -53,6 +67,8 @@ void CBrindleListView::OnInitialUpdate() {
   AddItemImages(largeImages_);
   AddItemImages(smallImages_);
   AddListStateImages(stateImages_);
+  fileTypes_ = std::make_unique<FileTypes>(std::vector<fw::ImageList*>{&largeImages_, &smallImages_},
+                                           kImageFile);
   list_.SetImageList(fw::ImageListKind::Normal, &largeImages_);
   list_.SetImageList(fw::ImageListKind::Small, &smallImages_);
   list_.SetImageList(fw::ImageListKind::State, &stateImages_);
@@ -92,6 +108,44 @@ void CBrindleListView::OnUpdate(fw::View* /*sender*/, int hint) {
     case HINT_LOGGED_IN:
       if (atTop) ShowTopLevel();
       break;
+    case HINT_MARK_ONE:
+      doc_.markedPaths = {doc_.targetPath + doc_.targetName};
+      doc_.markedKinds = {static_cast<ItemKind>(doc_.targetKind)};
+      ApplyMarks(doc_.markOn);
+      break;
+    case HINT_COLLECT_MARKS:
+      CollectMarks();
+      break;
+    case HINT_COPY:
+    case HINT_CUT:
+      AddMarkedToClipboard(false);
+      break;
+    case HINT_DELETE:
+      AddMarkedToClipboard(true);
+      break;
+    case HINT_TAKE_SELECTED:
+      if (doc_.listActive) TakeSelected();
+      break;
+    case HINT_PASTE_BEGIN:
+      if (doc_.listActive) OnPasteBegin();
+      break;
+    case HINT_RENAME:
+      if (doc_.listActive && !list_.GetSelectedItems().empty())
+        list_.EditLabel(list_.GetSelectedItems().front());
+      break;
+    case HINT_QUERY_SHORTCUT: {
+      doc_.selectedShortcut = -1;
+      const std::vector<int> selected = list_.GetSelectedItems();
+      if (!selected.empty()) {
+        const uint32_t data = list_.GetData(selected.front());
+        if (KindOf(data) == kLocalShortcut || KindOf(data) == kFtpShortcut)
+          doc_.selectedShortcut = static_cast<int>(data >> 16);
+      }
+      break;
+    }
+    case HINT_GO_TO_FILE:
+      OnGoToFile();
+      break;
     default:
       break;
   }
@@ -104,7 +158,7 @@ void CBrindleListView::SetStyle(int styleHint) {
   if (view == fw::ListView::Report && !columnsMade) {
     list_.InsertColumn(kColumnName, {LoadResString(IDS_NAME), fw::Align::Left, 280});
     list_.InsertColumn(kColumnSize, {LoadResString(IDS_SIZE), fw::Align::Right, 90});
-    list_.InsertColumn(kColumnType, {LoadResString(IDS_TYPE), fw::Align::Left, 160});
+    list_.InsertColumn(kColumnType, {LoadResString(IDS_TYPE), fw::Align::Left, 180});
     list_.InsertColumn(kColumnModified, {LoadResString(IDS_MODIFIED), fw::Align::Left, 150});
     columnsMade = true;
   }
@@ -127,69 +181,151 @@ void CBrindleListView::ShowTopLevel() {
   }
   itemCount = list_.GetItemCount();
   doc_.listAtRoot = true;
+  ShowFolderInTitle();
 }
 
 void CBrindleListView::FillLocalFolder() {
   atTop = false;
-  list_.DeleteAllItems();
   showsLocal = true;
   doc_.listAtRoot = false;
-  order_.Clear();
+  const std::string folder = FolderPath();
   const LocalFolderContents contents = ReadLocalFolder(
-      FolderPath(), [this](uint32_t attributes) { return doc_.IsVisible(attributes); });
-  for (const platform::FindRecord& folder : contents.folders)
-    InsertItem(folder.name, kLocalFolder, 0, 0);
-  order_.compareMode = kSortByName;
-  list_.SortItems([this](uint32_t a, uint32_t b) { return order_.Compare(a, b); });
+      folder, [this](uint32_t attributes) { return doc_.IsVisible(attributes); },
+      [this](uint32_t attributes) { return doc_.IsFolderVisible(attributes); });
+  std::vector<Row> folders, files;
+  folders.reserve(contents.folders.size());
+  files.reserve(contents.files.size());
+  for (const platform::FindRecord& f : contents.folders)
+    folders.push_back({f.name, kLocalFolder, 0, f.times.lastWrite});
+  for (const platform::FindRecord& f : contents.files)
+    files.push_back({f.name, kLocalFile, f.size, f.times.lastWrite});
+  ShowRows(std::move(folders), std::move(files));
+  ShowFolderInTitle();
+}
 
-  // Files: by name or type now, by size or date in the sort of all items below.
-  std::vector<std::string> names;
-  std::vector<uint32_t> records;  // index into contents.files, moving with the names
-  for (std::size_t i = 0; i < contents.files.size(); ++i) {
-    names.push_back(contents.files[i].name);
-    records.push_back(static_cast<uint32_t>(i));
+bool CBrindleListView::FillFtpFolder() {
+  atTop = false;
+  CBrindleApp& app = doc_.app();
+  FtpSession* session = app.ftpSession;
+  if (session == nullptr) return false;
+  OperationScope operation(app);
+  fw::WaitCursor wait;
+  showsLocal = false;
+  if (!EnsureLoggedIn(app, *session)) {
+    itemCount = 0;
+    return false;
   }
+  doc_.listAtRoot = false;
+  const RemoteFolderContents contents = ReadRemoteFolder(*session, FolderPath());
+  std::vector<Row> folders, files;
+  for (const RemoteEntry& e : contents.folders) folders.push_back({e.name, kFtpFolder, 0, e.time});
+  for (const RemoteEntry& e : contents.files)
+    files.push_back({e.name, kFtpFile, static_cast<uint64_t>(e.size), e.time});
+  ShowRows(std::move(folders), std::move(files));
+  ShowFolderInTitle();
+  return !operation.Cancelled();
+}
+
+void CBrindleListView::ShowRows(std::vector<Row> folders, std::vector<Row> files) {
+  // Folders by their upper-case names (names equal so keep the order they
+  // came in); files by SortNames in the name and type orders; in the size
+  // and date orders every item by its key, folders first, after a local
+  // fill (an FTP folder keeps its files in listing order then).
   const int sortType = doc_.app().sortType;
+  order_.Clear();
+  std::vector<Row> rows;
+  rows.reserve(folders.size() + files.size());
+  for (Row& row : folders) {
+    order_.Add(row.name, row.size, row.time);
+    rows.push_back(std::move(row));
+  }
+  std::vector<int> folderOrder(rows.size());
+  std::iota(folderOrder.begin(), folderOrder.end(), 0);
+  order_.compareMode = kSortByName;
+  std::stable_sort(folderOrder.begin(), folderOrder.end(), [&](int a, int b) {
+    return order_.Compare(ItemData(kLocalFile, a), ItemData(kLocalFile, b)) < 0;
+  });
+
+  std::vector<std::string> names;
+  std::vector<uint32_t> fileIndexes;
+  names.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    names.push_back(files[i].name);
+    fileIndexes.push_back(static_cast<uint32_t>(i));
+  }
   if (sortType == kNoSort || sortType == kSortByName || sortType == kSortByType)
-    SortNames(names, sortType, &records);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const platform::FindRecord& file = contents.files[records[i]];
-    InsertItem(names[i], kLocalFile, file.size, file.times.lastWrite);
+    SortNames(names, sortType, &fileIndexes);
+  std::vector<int> order = folderOrder;
+  for (uint32_t index : fileIndexes) {
+    Row& row = files[index];
+    order.push_back(order_.Add(row.name, row.size, row.time));
+    rows.push_back(std::move(row));
+  }
+  if (showsLocal && (sortType == kSortBySize || sortType == kSortByDate)) {
+    order_.compareMode = sortType;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      return order_.Compare(ItemData(rows[a].kind, a), ItemData(rows[b].kind, b)) < 0;
+    });
   }
   order_.compareMode = sortType;
-  if (sortType == kSortBySize || sortType == kSortByDate)
-    list_.SortItems([this](uint32_t a, uint32_t b) { return order_.Compare(a, b); });
+
+  list_.BeginBatch();
+  list_.DeleteAllItems();
+  // The data words carry the index the row had in the fill.
+  for (std::size_t position = 0; position < order.size(); ++position)
+    InsertRow(rows[order[position]], static_cast<int>(position), order[position]);
+  list_.EndBatch();
   itemCount = list_.GetItemCount();
 }
 
-void CBrindleListView::InsertItem(const std::string& name, ItemKind kind, uint64_t size,
-                                  int64_t time) {
-  const int index = order_.Add(name, size, time);
-  const int image = kind == kLocalFile ? kImageFile : kImageFolder;
+void CBrindleListView::InsertRow(const Row& row, int position, int fillIndex) {
+  int image = kImageFolder;
+  if (!IsFolderKind(row.kind)) image = fileTypes_->OfName(row.name).image;
   const int at =
-      list_.InsertItem(list_.GetItemCount(), {name, image, kStateUnmarked, ItemData(kind, index)});
-  if (InReport()) FillReportColumns(at, kind, size, time);
+      list_.InsertItem(position, {row.name, image, kStateUnmarked, ItemData(row.kind, fillIndex)});
+  if (InReport()) FillReportColumns(at, row);
 }
 
-void CBrindleListView::FillReportColumns(int index, ItemKind kind, uint64_t size, int64_t time) {
-  if (kind == kLocalFolder) {
-    list_.SetText(index, kColumnSize, LoadResString(IDS_DASH));
-    list_.SetText(index, kColumnType, LoadResString(IDS_FOLDER));
-    list_.SetText(index, kColumnModified, LoadResString(IDS_DASH));
-    return;
+void CBrindleListView::FillReportColumns(int index, const Row& row) {
+  const bool folder = IsFolderKind(row.kind);
+  list_.SetText(index, kColumnSize,
+                folder ? LoadResString(IDS_DASH) : formatSizeText(static_cast<int64_t>(row.size)));
+  if (folder)
+    list_.SetText(index, kColumnType,
+                  LoadResString(row.kind == kFtpFolder ? IDS_FTP_FOLDER : IDS_FOLDER));
+  else
+    list_.SetText(index, kColumnType, fileTypes_->OfName(row.name).description);
+  list_.SetText(index, kColumnModified,
+                row.time != 0 ? ModifiedText(row.time) : LoadResString(IDS_DASH));
+}
+
+void CBrindleListView::ShowFolderInTitle() {
+  std::string title = LoadResString(IDS_TALLOW);
+  if (!atTop) {
+    const std::string folder = FolderPath();
+    if (showsLocal)
+      title += " - " + (folder.empty() || folder.front() != '\\' ? "\\" + folder : folder);
+    else
+      title += " - " + doc_.app().ftpRootCaption + " /" + RemoteFolderPath(folder);
   }
-  list_.SetText(index, kColumnSize, formatSizeText(static_cast<int64_t>(size)));
-  list_.SetText(index, kColumnModified, ModifiedText(time));
+  frame_.SetTitle(title);
 }
 
 void CBrindleListView::OnSelectFolder() {
   const bool local = doc_.targetKind == kLocalFolder;
-  if (SameFolderPath(doc_.targetPath, FolderPath()) && local == showsLocal) return;
-  if (!local) return;  // remote folders are filled once the FTP fill exists
+  if (!atTop && SameFolderPath(doc_.targetPath, FolderPath()) && local == showsLocal) return;
   pathParts = SplitPathParts(doc_.targetPath);
-  FillLocalFolder();
+  if (local) {
+    FillLocalFolder();
+  } else if (doc_.app().loggedIn) {
+    if (!FillFtpFolder()) return;
+  } else {
+    return;
+  }
   if (SettingsValue("General", "SelectInCurrentDirectory") == 1)
     doc_.UpdateAllViews(this, HINT_DESELECT_ALL);
+  else
+    ApplyMarks(true);
 }
 
 void CBrindleListView::OnBack() {
@@ -204,33 +340,84 @@ void CBrindleListView::OnBack() {
 }
 
 void CBrindleListView::OnRefresh() {
-  if (atTop)
+  if (atTop) {
     ShowTopLevel();
-  else if (showsLocal)
+  } else if (showsLocal) {
     FillLocalFolder();
+  } else if (doc_.app().ftpSession != nullptr && doc_.app().loggedIn) {
+    if (doc_.refreshPasses < 2) {
+      doc_.app().ftpSession->remoteDirectory.DropFolder(RemoteFolderPath(FolderPath()));
+      ++doc_.refreshPasses;
+    }
+    FillFtpFolder();
+  }
 }
 
 void CBrindleListView::OnDeselectAll() {
   for (int i = 0; i < list_.GetItemCount(); ++i) {
-    if (list_.GetState(i) > kStateUnmarked && list_.GetState(i) < kStateShortcut)
-      list_.SetState(i, kStateUnmarked);
+    if (list_.GetState(i) == kStateMarked) list_.SetState(i, kStateUnmarked);
     list_.Select(i, false);
+  }
+}
+
+void CBrindleListView::OnPasteBegin() {
+  std::string dest = FolderPath();
+  ItemKind kind = showsLocal ? kLocalFolder : kFtpFolder;
+  const std::vector<int> selected = list_.GetSelectedItems();
+  if (!selected.empty()) {
+    const int index = selected.front();
+    const ItemKind itemKind = KindOf(list_.GetData(index));
+    if (IsRoot(itemKind)) {
+      dest.clear();
+      kind = WithoutRoot(itemKind);
+    } else if (itemKind == kLocalFolder || itemKind == kFtpFolder) {
+      dest += list_.GetText(index);
+      kind = itemKind;
+    }
+  }
+  if (!dest.empty() && dest.back() == '\\') dest.pop_back();
+  doc_.destFolder = dest;
+  doc_.destKind = kind;
+}
+
+void CBrindleListView::OnGoToFile() {
+  for (int i = 0; i < list_.GetItemCount(); ++i) {
+    if (list_.GetText(i) != doc_.targetName) continue;
+    list_.EnsureVisible(i);
+    const std::vector<int> selected = list_.GetSelectedItems();
+    if (!selected.empty()) list_.Select(selected.front(), false);
+    list_.Select(i, true);
+    list_.SetFocusedItem(i);
+    return;
   }
 }
 
 void CBrindleListView::OnClick(int index) {
   if (doc_.app().OperationRunning) return;
-  if (SettingsValue("General", "SingleClicksOnly") == 1) OpenItem(index);
+  if (SettingsValue("General", "SingleClicksOnly") == 1 || lassoPending) OpenItem(index, 0);
 }
 
 void CBrindleListView::OnDoubleClick(int index) {
   if (doc_.app().OperationRunning) return;
-  if (SettingsValue("General", "SingleClicksOnly") == 0) OpenItem(index);
+  if (SettingsValue("General", "SingleClicksOnly") == 0) OpenItem(index, 0);
 }
 
-void CBrindleListView::OnKeyDown(int key, unsigned /*modifiers*/) {
+void CBrindleListView::OnKeyDown(int key, unsigned modifiers) {
   if (doc_.app().OperationRunning) return;
-  if (key == fw::kKeyBack) frame_.ExecuteCommand(kCmdBack);
+  if (key == fw::kKeyBack) {
+    frame_.ExecuteCommand(kCmdBack);
+  } else if (key == fw::kKeySpace) {
+    const std::vector<int> selected = list_.GetSelectedItems();
+    if (!selected.empty()) ToggleMark(selected.front());
+  } else if (key == fw::kKeyReturn) {
+    // Return opens the focused item, as a double click does.
+    const int focused = list_.GetFocusedItem();
+    if (focused >= 0) OpenItem(focused, modifiers);
+  }
+}
+
+void CBrindleListView::OnKeyUp(int key, unsigned /*modifiers*/) {
+  if (key == fw::kKeyShift && list_.GetSelectedItems().size() >= 2) MarkAllSelected();
 }
 
 void CBrindleListView::OnFocus() {
@@ -239,25 +426,163 @@ void CBrindleListView::OnFocus() {
   if (frame_.GetActivePane() != kPane) frame_.SetActivePane(kPane);
 }
 
-void CBrindleListView::OpenItem(int index) {
+bool CBrindleListView::OnMouseDown(fw::Point point, unsigned modifiers) {
   doc_.treeActive = false;
   doc_.listActive = true;
   if (frame_.GetActivePane() != kPane) frame_.SetActivePane(kPane);
+  if (doc_.app().OperationRunning) return true;
+  const fw::ListHitTest hit = list_.HitTest(point);
+  if (hit.index < 0) {
+    doc_.renameAllowed = false;
+    return false;
+  }
+  const ItemKind kind = KindOf(list_.GetData(hit.index));
+  doc_.renameAllowed = !IsRoot(kind);
+  if (kind == kLocalShortcut || kind == kFtpShortcut) {
+    shortcutStateTap = hit.where == fw::ListHit::StateIcon;
+    return false;
+  }
+  if ((modifiers & fw::kCtrl) != 0) {
+    ToggleMark(hit.index);  // nothing for a root
+    return true;
+  }
+  if (hit.where == fw::ListHit::StateIcon && IsMarkable(hit.index)) {
+    ToggleMark(hit.index);
+    stateTap = true;
+    return true;  // a tap on the check box leaves the selection alone
+  }
+  return false;
+}
+
+void CBrindleListView::OnMouseUp(fw::Point /*point*/, unsigned /*modifiers*/) {
+  // The click that follows this release still sees the tap's flags; they end
+  // with it (OpenItem) or at the next press.
+}
+
+void CBrindleListView::OpenItem(int index, unsigned modifiers) {
+  doc_.treeActive = false;
+  doc_.listActive = true;
+  if (frame_.GetActivePane() != kPane) frame_.SetActivePane(kPane);
+  const bool tapOnBox = std::exchange(stateTap, false);
+  if (tapOnBox) return;
+  if (std::exchange(lassoPending, false)) {
+    MarkAllSelected();
+    return;
+  }
   if (index < 0 || index >= list_.GetItemCount()) {
     doc_.renameAllowed = false;
     return;
   }
+  if ((modifiers & fw::kShift) != 0) {
+    MarkAllSelected();
+    return;
+  }
   const ItemKind kind = KindOf(list_.GetData(index));
   doc_.renameAllowed = !IsRoot(kind);
-  if (WithoutRoot(kind) != kLocalFolder) return;  // remote items, files and shortcuts come later
-  if (IsRoot(kind))
-    pathParts = {""};
-  else
-    pathParts.push_back(list_.GetText(index));
-  FillLocalFolder();
-  doc_.targetPath = FolderPath();
-  doc_.targetKind = kLocalFolder;
-  doc_.UpdateAllViews(this, HINT_SELECT_FOLDER);
+  if (kind == kLocalShortcut || kind == kFtpShortcut) {
+    if (std::exchange(shortcutStateTap, false)) return;
+    const std::size_t i = list_.GetData(index) >> 16;
+    if (i >= doc_.shortcutPaths.size()) return;
+    doc_.targetKind = kind == kLocalShortcut ? kLocalFolder : kFtpFolder;
+    doc_.targetPath = WithBackslash(doc_.shortcutPaths[i]);
+    // An FTP shortcut's own log-in comes with the shortcut table.
+    if (kind == kFtpShortcut && !doc_.app().loggedIn) return;
+    doc_.UpdateAllViews(this, HINT_SELECT_FOLDER);
+    return;
+  }
+  const ItemKind plain = WithoutRoot(kind);
+  if (plain == kLocalFolder || plain == kFtpFolder) {
+    const std::vector<std::string> before = pathParts;
+    if (IsRoot(kind))
+      pathParts = {""};
+    else
+      pathParts.push_back(list_.GetText(index));
+    if (plain == kLocalFolder) {
+      FillLocalFolder();
+    } else if (!FillFtpFolder()) {
+      pathParts = before;
+      return;
+    }
+    doc_.targetPath = FolderPath();
+    doc_.targetKind = plain;
+    doc_.UpdateAllViews(this, HINT_SELECT_FOLDER);
+    return;
+  }
+  if (kind == kLocalFile) {
+    doc_.OpenLocalFile(FolderPath() + list_.GetText(index));
+    return;
+  }
+  if (kind == kFtpFile)
+    fw::ShowMessage(LoadResString(IDS_CANT_EXECUTE_FTP_FILE_MUST_BE_DOWNLOADED_FIRST),
+                    LoadResString(IDS_TALLOW), fw::Icon::Information);
+}
+
+bool CBrindleListView::OnBeginLabelEdit(int index) {
+  if (index < 0 || index >= list_.GetItemCount()) return false;
+  return !IsRoot(KindOf(list_.GetData(index)));
+}
+
+bool CBrindleListView::OnEndLabelEdit(int index, const std::optional<std::string>& text) {
+  if (!text || index < 0 || index >= list_.GetItemCount()) return false;
+  const std::string oldName = list_.GetText(index);
+  if (*text == oldName || text->empty()) return false;
+  std::string folder = FolderPath();
+  if (folder == "\\") folder.clear();
+  const bool renamed =
+      doc_.RenameViewItem(folder, oldName, *text, KindOf(list_.GetData(index)));
+  doc_.UpdateAllViews(nullptr, HINT_REFRESH);
+  return renamed;
+}
+
+void CBrindleListView::OnNewFolder() {
+  if (atTop) return;
+  CBrindleApp& app = doc_.app();
+  const std::string folder = FolderPath();
+  if (showsLocal) {
+    const std::string name = FreeNewFolderName(
+        [&](const std::string& candidate) { return platform::PathExists(folder + candidate); });
+    if (!platform::CreateFolder(folder + name)) {
+      fw::ShowMessage(platform::LastErrorText(), LoadResString(IDS_ERROR), fw::Icon::Exclamation);
+      return;
+    }
+    const int at = list_.InsertItem(itemCount, {name, kImageFolder, kStateUnmarked, kLocalFolder});
+    ++itemCount;
+    list_.EditLabel(at);
+    return;
+  }
+  if (app.ftpSession == nullptr || !app.loggedIn) return;
+  FtpSession& session = *app.ftpSession;
+  const std::string remote = RemoteFolderPath(folder);
+  const RemoteFolderContents contents = ReadRemoteFolder(session, folder);
+  const std::string name = FreeNewFolderName([&](const std::string& candidate) {
+    for (const auto* entries : {&contents.folders, &contents.files})
+      for (const RemoteEntry& e : *entries)
+        if (e.name == candidate) return true;
+    return false;
+  });
+  if (!session.MakeFolder(remote, name))
+    fw::ShowMessage(session.lastMessage, LoadResString(IDS_TALLOW), fw::Icon::Exclamation);
+  doc_.refreshPasses = 0;
+  doc_.UpdateAllViews(nullptr, HINT_REFRESH);
+}
+
+void CBrindleListView::OnFileProperties() {
+  if (doc_.RunPropertiesRoutine()) return;
+  const std::vector<int> selected = list_.GetSelectedItems();
+  if (selected.empty()) return;
+  const ItemKind kind = KindOf(list_.GetData(selected.front()));
+  doc_.ShowItemProperties(ItemPathOf(selected.front()), kind);
+  doc_.UpdateAllViews(nullptr, HINT_REFRESH);
+}
+
+void CBrindleListView::OnUpdateFileProperties(fw::CommandUi& ui) {
+  const std::vector<int> selected = list_.GetSelectedItems();
+  bool enable = !selected.empty();
+  if (enable) {
+    const ItemKind kind = KindOf(list_.GetData(selected.front()));
+    enable = !IsRoot(kind) && kind != kLocalShortcut && kind != kFtpShortcut;
+  }
+  ui.Enable(enable);
 }
 
 }  // namespace tallow

@@ -2,20 +2,30 @@
 
 #include <vector>
 
+#include "app/OperationScope.h"
 #include "app/StringTable.h"
+#include "fw/Backend.h"
+#include "fw/WaitCursor.h"
 #include "ftp/FtpSession.h"
 #include "ops/ViewJobReport.h"
+#include "platform/FileOps.h"
+#include "platform/LastError.h"
 #include "ui/CommandIds.h"
+#include "ui/FtpAccess.h"
 #include "ui/IconIds.h"
 #include "ui/ItemPath.h"
 #include "ui/LocalFolder.h"
 #include "ui/NameSort.h"
+#include "ui/NewFolderName.h"
+#include "ui/RemoteFolder.h"
 #include "ui/ViewImages.h"
 
 namespace tallow {
 
 const fw::CommandTable<CBrindleView> CBrindleView::kCommands{
     {kCmdViewJobReport, &CBrindleView::OnViewJobReport},
+    {kCmdNewFolder, &CBrindleView::OnNewFolder, &CBrindleView::OnUpdateNewFolder},
+    {kCmdFileProperties, &CBrindleView::OnFileProperties, &CBrindleView::OnUpdateFileProperties},
 };
 namespace {
 
@@ -23,6 +33,8 @@ namespace {
 constexpr int kStateNone = 0;
 constexpr int kStateUnmarked = 1;
 constexpr int kStateMarked = 2;
+// The longest name label editing takes.
+constexpr std::size_t kMaxNameLength = 200;
 
 }  // namespace
 
@@ -31,7 +43,8 @@ CBrindleView::CBrindleView(CBrindleDoc& doc, fw::Frame& frame, fw::TreeCtrl& tre
       frame_(frame),
       tree_(tree),
       session_(std::make_unique<FtpSession>(doc.app())),
-      serverCheck_([this] { CheckServer(); }) {
+      serverCheck_([this] { CheckServer(); }),
+      unmarkTimer_([this] { UnmarkPending(); }) {
   doc_.app().ftpSession = session_.get();
   doc_.AddView(this);
   tree_.SetEvents(this);
@@ -39,6 +52,7 @@ CBrindleView::CBrindleView(CBrindleDoc& doc, fw::Frame& frame, fw::TreeCtrl& tre
 
 CBrindleView::~CBrindleView() {
   serverCheck_.Stop();
+  unmarkTimer_.Stop();
   tree_.SetEvents(nullptr);
   doc_.RemoveView(this);
   CBrindleApp& app = doc_.app();
@@ -49,6 +63,7 @@ CBrindleView::~CBrindleView() {
 void CBrindleView::OnInitialUpdate() {
   AddItemImages(images_);
   AddTreeStateImages(stateImages_);
+  fileTypes_ = std::make_unique<FileTypes>(std::vector<fw::ImageList*>{&images_}, kImageFile);
   tree_.SetImageList(fw::ImageListKind::Normal, &images_);
   tree_.SetImageList(fw::ImageListKind::State, &stateImages_);
 
@@ -77,6 +92,9 @@ void CBrindleView::OnUpdate(fw::View* /*sender*/, int hint) {
     case HINT_REFRESH:
       OnRefresh();
       break;
+    case HINT_REFRESH_ALL_REMOTE:
+      OnRefreshAllRemote();
+      break;
     case HINT_DESELECT_ALL:
       OnDeselectAll({});
       break;
@@ -85,6 +103,41 @@ void CBrindleView::OnUpdate(fw::View* /*sender*/, int hint) {
       break;
     case HINT_LOGGED_IN:
       tree_.SetText(ftpRoot_, doc_.app().ftpRootCaption);
+      break;
+    case HINT_MARK_ONE:
+      OnMarkOne();
+      break;
+    case HINT_MARK_MANY:
+      OnMarkMany();
+      break;
+    case HINT_COPY:
+    case HINT_CUT:
+    case HINT_DELETE:
+      gathered_ = false;
+      GatherMarked({});
+      break;
+    case HINT_TAKE_SELECTED:
+      if (doc_.treeActive) OnTakeSelected();
+      break;
+    case HINT_PASTE_BEGIN:
+      if (doc_.treeActive) OnPasteBegin();
+      break;
+    case HINT_PASTE:
+      OnPaste();
+      break;
+    case HINT_JOB_DONE:
+      doc_.pasteRunning = false;
+      tree_.Refresh();
+      OnJobDone({});
+      break;
+    case HINT_RENAME:
+      if (doc_.treeActive && tree_.GetSelection()) tree_.EditLabel(tree_.GetSelection());
+      break;
+    case HINT_FTP_SHORTCUT_LOGIN:
+      FillFtpFolder(ftpRoot_, "");
+      break;
+    case HINT_GO_TO_FILE:
+      OnGoToFile();
       break;
     default:
       break;
@@ -104,8 +157,9 @@ void CBrindleView::AddPlaceholder(fw::TreeItem parent, const std::string& text) 
 
 void CBrindleView::FillLocalFolder(fw::TreeItem item, const std::string& path) {
   tree_.DeleteChildren(item);
-  const LocalFolderContents contents =
-      ReadLocalFolder(path, [this](uint32_t attributes) { return doc_.IsVisible(attributes); });
+  const LocalFolderContents contents = ReadLocalFolder(
+      path, [this](uint32_t attributes) { return doc_.IsVisible(attributes); },
+      [this](uint32_t attributes) { return doc_.IsFolderVisible(attributes); });
   const Settings& settings = doc_.app().settings();
   const fw::TreeInsertAt folderPlace = settings.ReadInt("Sort", "Local") != 0
                                            ? fw::TreeInsertAt::InOrder()
@@ -115,22 +169,64 @@ void CBrindleView::FillLocalFolder(fw::TreeItem item, const std::string& path) {
         item, {folder.name, kImageFolder, kImageOpenFolder, -1, kLocalFolder}, folderPlace);
     AddPlaceholder(child, LoadResString(IDS_ELLIPSIS));
   }
-  if (settings.ReadInt("General", "FilesInTree") == 0) return;
-
   std::vector<std::string> names;
+  names.reserve(contents.files.size());
   for (const platform::FindRecord& file : contents.files) names.push_back(file.name);
+  InsertFiles(item, std::move(names), kLocalFile);
+}
+
+bool CBrindleView::FillFtpFolder(fw::TreeItem item, const std::string& path) {
+  CBrindleApp& app = doc_.app();
+  OperationScope operation(app);
+  fw::WaitCursor wait;
+  tree_.DeleteChildren(item);
+  if (!EnsureLoggedIn(app, *session_)) return false;
+  const RemoteFolderContents contents = ReadRemoteFolder(*session_, path);
+  const fw::TreeInsertAt folderPlace =
+      app.sortType != kNoSort ? fw::TreeInsertAt::InOrder() : fw::TreeInsertAt::AtLast();
+  for (const RemoteEntry& folder : contents.folders) {
+    const fw::TreeItem child = tree_.InsertItem(
+        item, {folder.name, kImageFolder, kImageOpenFolder, -1, kFtpFolder}, folderPlace);
+    AddPlaceholder(child, LoadResString(IDS_ELLIPSIS));
+  }
+  std::vector<std::string> names;
+  for (const RemoteEntry& file : contents.files) names.push_back(file.name);
+  InsertFiles(item, std::move(names), kFtpFile);
+  return !operation.Cancelled();
+}
+
+void CBrindleView::InsertFiles(fw::TreeItem item, std::vector<std::string> names, ItemKind kind) {
+  if (doc_.app().settings().ReadInt("General", "FilesInTree") == 0) return;
   // The tree has no size or date to sort by: those orders sort files by name.
   const int sortType = doc_.app().sortType;
   SortNames(names, sortType == kSortBySize || sortType == kSortByDate ? kSortByName : sortType);
-  for (const std::string& name : names)
-    tree_.InsertItem(item, {name, kImageFile, kImageFile, -1, kLocalFile},
-                     fw::TreeInsertAt::AtLast());
+  for (const std::string& name : names) {
+    const int image = fileTypes_->OfName(name).image;
+    tree_.InsertItem(item, {name, image, image, -1, kind}, fw::TreeInsertAt::AtLast());
+  }
+}
+
+void CBrindleView::RefillFolder(fw::TreeItem item) {
+  if (WithoutRoot(KindOf(item)) == kLocalFolder) {
+    FillLocalFolder(item, ItemPath(item));
+  } else if (!FillFtpFolder(item, ItemPath(item))) {
+    AddPlaceholder(item, LoadResString(IDS_ELLIPSIS));
+    tree_.Collapse(item);
+  }
 }
 
 bool CBrindleView::OnItemExpanding(fw::TreeItem item, bool expanding) {
   if (!expanding) return true;
   if (doc_.app().OperationRunning) return false;  // the branch stays as it was
   const bool root = !tree_.GetParent(item);
+  if (tree_.GetState(item) == kStateMarked) {
+    // An expanded folder carries no mark: the list learns it is unmarked.
+    doc_.targetPath = ItemPath(tree_.GetParent(item));
+    doc_.targetName = tree_.GetText(item);
+    doc_.targetKind = WithoutRoot(KindOf(item));
+    doc_.markOn = false;
+    doc_.UpdateAllViews(this, HINT_MARK_ONE);
+  }
   tree_.SetState(item, kStateNone);
   if (root) {
     if (item == localRoot_) doc_.localRootMarked = false;
@@ -138,9 +234,14 @@ bool CBrindleView::OnItemExpanding(fw::TreeItem item, bool expanding) {
   } else {
     tree_.SetImages(item, kImageOpenFolder, kImageExpandedFolder);
   }
-  // A local folder is read again at every expansion; remote folders are read
-  // once the FTP fill exists.
-  if (WithoutRoot(KindOf(item)) == kLocalFolder) FillLocalFolder(item, ItemPath(item));
+  if (WithoutRoot(KindOf(item)) == kLocalFolder) {
+    FillLocalFolder(item, ItemPath(item));
+  } else if (!FillFtpFolder(item, ItemPath(item))) {
+    AddPlaceholder(item, LoadResString(IDS_ELLIPSIS));
+    return false;
+  }
+  doc_.UpdateAllViews(this, HINT_COLLECT_MARKS);
+  MarkMatchingChildren(item);
   return true;
 }
 
@@ -156,6 +257,7 @@ void CBrindleView::OnItemExpanded(fw::TreeItem item, bool expanded) {
 }
 
 void CBrindleView::ExpandItem(fw::TreeItem item) {
+  if (tree_.IsExpanded(item)) return;
   if (OnItemExpanding(item, true)) tree_.Expand(item);
 }
 
@@ -168,6 +270,7 @@ void CBrindleView::OnSelectionChanged(fw::TreeItem now, fw::TreeItem /*before*/)
   if (IsFolder(now)) {
     doc_.targetPath = ItemPath(now);
     doc_.targetKind = WithoutRoot(KindOf(now));
+    CollectMarkedChildren(now);
     doc_.UpdateAllViews(this, HINT_SELECT_FOLDER);
   }
   doc_.renameAllowed = hasParent;
@@ -184,7 +287,7 @@ void CBrindleView::OnSelectFolder() {
   ExpandItem(at);
   // Every part followed by "\" names a folder on the way; the text after the
   // last "\" is not one.
-  const std::string& path = doc_.targetPath;
+  const std::string path = doc_.targetPath;
   std::size_t start = 0;
   for (auto end = path.find('\\'); end != std::string::npos; end = path.find('\\', start)) {
     const std::string part = path.substr(start, end - start);
@@ -201,8 +304,20 @@ void CBrindleView::OnSelectFolder() {
 void CBrindleView::OnRefresh() {
   fw::TreeItem item = tree_.GetSelection();
   if (item && !IsFolder(item)) item = tree_.GetParent(item);
-  if (!item || WithoutRoot(KindOf(item)) != kLocalFolder) return;
-  FillLocalFolder(item, ItemPath(item));
+  if (!item) return;
+  if (WithoutRoot(KindOf(item)) == kFtpFolder) {
+    if (!doc_.app().loggedIn) return;
+    if (doc_.refreshPasses < 2) {
+      session_->remoteDirectory.DropFolder(RemoteFolderPath(ItemPath(item)));
+      ++doc_.refreshPasses;
+    }
+  }
+  RefillFolder(item);
+}
+
+void CBrindleView::OnRefreshAllRemote() {
+  if (!doc_.app().loggedIn || !tree_.IsExpanded(ftpRoot_)) return;
+  RefillFolder(ftpRoot_);
 }
 
 void CBrindleView::OnDeselectAll(fw::TreeItem parent) {
@@ -226,10 +341,74 @@ void CBrindleView::OnFocus() {
   if (frame_.GetActivePane() != kPane) frame_.SetActivePane(kPane);
 }
 
+void CBrindleView::OnDoubleClick(fw::TreeItem item) {
+  if (doc_.app().OperationRunning || !item) return;
+  if (KindOf(item) == kLocalFile) doc_.OpenLocalFile(ItemPath(item));
+}
+
 bool CBrindleView::OnMouseDown(fw::Point /*point*/, unsigned /*modifiers*/) {
   if (doc_.app().OperationRunning) return true;
   if (frame_.GetActivePane() != kPane) frame_.SetActivePane(kPane);
   return false;
+}
+
+bool CBrindleView::OnBeginLabelEdit(fw::TreeItem item) {
+  if (!item || !tree_.GetParent(item)) return false;
+  const ItemKind kind = KindOf(item);
+  return kind == kLocalFolder || kind == kLocalFile || kind == kFtpFolder || kind == kFtpFile;
+}
+
+bool CBrindleView::OnEndLabelEdit(fw::TreeItem item, const std::optional<std::string>& text) {
+  const bool pending = std::exchange(doc_.newFolderPending, false);
+  if (!item || !text) {
+    if (pending) doc_.UpdateAllViews(nullptr, HINT_REFRESH);
+    return false;
+  }
+  if (item == ftpRoot_) {
+    if (doc_.app().loggedIn)
+      tree_.SetText(ftpRoot_, LoadResString(IDS_FTP_CAPTION_PREFIX) + session_->connectedHost);
+    return false;
+  }
+  const std::string path = ItemPath(item);
+  if (!path.empty() && path.back() == '\\') return false;
+  const auto slash = path.rfind('\\');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string oldName = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string newName = text->substr(0, kMaxNameLength);
+  if (newName == oldName || newName.empty()) {
+    if (pending) doc_.UpdateAllViews(nullptr, HINT_REFRESH);
+    return false;
+  }
+  const bool renamed = doc_.RenameViewItem(folder, oldName, newName, KindOf(item));
+  if (renamed) tree_.SetText(item, newName);
+  doc_.UpdateAllViews(this, HINT_REFRESH);
+  return renamed;
+}
+
+void CBrindleView::OnStateImageToggled(fw::TreeItem item) {
+  if (!item) return;
+  if (!tree_.GetParent(item)) {
+    // A root stands for a whole device: it cannot be marked.
+    fw::ShowMessage(LoadResString(IDS_CANT_SELECT_ENTIRE_DEVICE), LoadResString(IDS_TALLOW),
+                    fw::Icon::Information);
+    tree_.SetState(item, kStateNone);
+    pendingUnmark_ = item;
+    unmarkTimer_.Start(500, true);
+    return;
+  }
+  const fw::TreeItem parent = tree_.GetParent(item);
+  doc_.targetPath = ItemPath(parent);
+  doc_.targetName = tree_.GetText(item);
+  doc_.targetKind = WithoutRoot(KindOf(item));
+  doc_.markOn = tree_.GetState(item) == kStateMarked;
+  doc_.rootMarked = false;
+  doc_.UpdateAllViews(this, HINT_MARK_ONE);
+}
+
+void CBrindleView::UnmarkPending() {
+  unmarkTimer_.Stop();
+  if (pendingUnmark_) tree_.SetState(pendingUnmark_, kStateNone);
+  pendingUnmark_ = {};
 }
 
 void CBrindleView::CheckServer() {
@@ -245,5 +424,55 @@ void CBrindleView::CheckServer() {
 
 // "&View Job Report...": the report of the last paste, from the job file.
 void CBrindleView::OnViewJobReport() { ViewJobReport(); }
+
+void CBrindleView::OnNewFolder() {
+  fw::TreeItem item = tree_.GetSelection();
+  if (!item || !IsFolder(item)) return;
+  ExpandItem(item);
+  const std::string path = ItemPath(item);
+  if (WithoutRoot(KindOf(item)) == kLocalFolder) {
+    const std::string folder = WithBackslash(path);
+    const std::string name = FreeNewFolderName(
+        [&](const std::string& candidate) { return platform::PathExists(folder + candidate); });
+    if (!platform::CreateFolder(folder + name)) {
+      fw::ShowMessage(platform::LastErrorText(), LoadResString(IDS_ERROR), fw::Icon::Exclamation);
+      return;
+    }
+    const fw::TreeItem child = tree_.InsertItem(
+        item, {name, kImageFolder, kImageOpenFolder, -1, kLocalFolder}, fw::TreeInsertAt::AtFirst());
+    doc_.newFolderPending = true;
+    tree_.EditLabel(child);
+    return;
+  }
+  if (!doc_.app().loggedIn) return;
+  const RemoteFolderContents contents = ReadRemoteFolder(*session_, path);
+  const std::string name = FreeNewFolderName([&](const std::string& candidate) {
+    for (const auto* entries : {&contents.folders, &contents.files})
+      for (const RemoteEntry& e : *entries)
+        if (e.name == candidate) return true;
+    return false;
+  });
+  if (!session_->MakeFolder(RemoteFolderPath(path), name))
+    fw::ShowMessage(session_->lastMessage, LoadResString(IDS_TALLOW), fw::Icon::Exclamation);
+  doc_.refreshPasses = 0;
+  doc_.UpdateAllViews(nullptr, HINT_REFRESH);
+}
+
+void CBrindleView::OnUpdateNewFolder(fw::CommandUi& ui) {
+  const fw::TreeItem item = tree_.GetSelection();
+  ui.Enable(!doc_.pasteRunning && item && IsFolder(item));
+}
+
+void CBrindleView::OnFileProperties() {
+  if (doc_.RunPropertiesRoutine()) return;
+  const fw::TreeItem item = tree_.GetSelection();
+  if (!item || !tree_.GetParent(item)) return;
+  doc_.ShowItemProperties(ItemPath(item), KindOf(item));
+}
+
+void CBrindleView::OnUpdateFileProperties(fw::CommandUi& ui) {
+  const fw::TreeItem item = tree_.GetSelection();
+  ui.Enable(item && tree_.GetParent(item));
+}
 
 }  // namespace tallow

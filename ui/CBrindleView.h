@@ -5,13 +5,16 @@
 // session, from its construction to its destruction, and checks every second
 // whether the server has closed the connection.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "fw/Frame.h"
 #include "fw/ImageList.h"
 #include "fw/Timer.h"
 #include "fw/TreeCtrl.h"
 #include "ui/CBrindleDoc.h"
+#include "ui/FileTypes.h"
 
 namespace tallow {
 
@@ -54,24 +57,50 @@ class CBrindleView : public fw::View, public fw::TreeEvents {
   bool OnItemExpanding(fw::TreeItem item, bool expanding) override;
   void OnItemExpanded(fw::TreeItem item, bool expanded) override;
   void OnSelectionChanged(fw::TreeItem now, fw::TreeItem before) override;
-  bool OnBeginLabelEdit(fw::TreeItem) override { return false; }  // renaming comes later
+  bool OnBeginLabelEdit(fw::TreeItem item) override;
+  bool OnEndLabelEdit(fw::TreeItem item, const std::optional<std::string>& text) override;
+  void OnStateImageToggled(fw::TreeItem item) override;
   void OnFocus() override;
+  void OnDoubleClick(fw::TreeItem item) override;
   bool OnMouseDown(fw::Point point, unsigned modifiers) override;
 
  private:
   static const fw::CommandTable<CBrindleView> kCommands;
 
   void OnViewJobReport();
+  void OnNewFolder();
+  void OnUpdateNewFolder(fw::CommandUi& ui);
+  void OnFileProperties();
+  void OnUpdateFileProperties(fw::CommandUi& ui);
   ItemKind KindOf(fw::TreeItem item) const { return static_cast<ItemKind>(tree_.GetData(item)); }
   bool IsFolder(fw::TreeItem item) const { return IsFolderKind(KindOf(item)); }
   void AddPlaceholder(fw::TreeItem parent, const std::string& text);
   // Replaces the item's children with the local folder's contents.
   void FillLocalFolder(fw::TreeItem item, const std::string& path);
+  // Replaces the item's children with the FTP folder's; logs in first with
+  // the default account. False when the folder could not be read.
+  bool FillFtpFolder(fw::TreeItem item, const std::string& path);
+  void InsertFiles(fw::TreeItem item, std::vector<std::string> names, ItemKind kind);
+  // Re-reads a folder item's children (local or FTP by its kind).
+  void RefillFolder(fw::TreeItem item);
+  // Marks (TreeViewMarks.cpp).
+  void MarkMatchingChildren(fw::TreeItem parent);
+  void OnMarkOne();
+  void OnMarkMany();
+  void CollectMarkedChildren(fw::TreeItem folder);
+  void GatherMarked(fw::TreeItem parent);
+  void OnTakeSelected();
+  void OnPasteBegin();
+  void OnPaste();
+  void OnJobDone(fw::TreeItem parent);
+  void OnGoToFile();
+  void UnmarkPending();
   // What expanding does, then the control's own expansion.
   void ExpandItem(fw::TreeItem item);
   void OnSelectFolder();
   void OnRefresh();
   void OnDeselectAll(fw::TreeItem parent);
+  void OnRefreshAllRemote();
   void OnLoggedOut();
   fw::TreeItem FindChild(fw::TreeItem parent, const std::string& text) const;
 
@@ -82,6 +111,10 @@ class CBrindleView : public fw::View, public fw::TreeEvents {
   fw::ImageList images_{{16, 16}};
   fw::ImageList stateImages_{{16, 16}};
   fw::Timer serverCheck_;
+  fw::Timer unmarkTimer_;
+  fw::TreeItem pendingUnmark_;
+  std::unique_ptr<FileTypes> fileTypes_;
+  bool gathered_ = false;
   fw::TreeItem ftpRoot_;
   fw::TreeItem localRoot_;
 };

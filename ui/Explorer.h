@@ -45,7 +45,7 @@ class Explorer {
   std::unique_ptr<CMainFrame> mainFrame_;
   std::unique_ptr<CBrindleListView> listView_;
   std::unique_ptr<CBrindleView> treeView_;
-  AppCommands appCommands_;
+  AppCommands appCommands_{app_};
   fw::CommandRouter router_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/LocalFolder.h"
 
+#include "platform/ContentType.h"
 #include "platform/FileAttributes.h"
 
 namespace tallow {
@@ -10,7 +11,8 @@ std::string WithBackslash(std::string path) {
 }
 
 LocalFolderContents ReadLocalFolder(const std::string& folder,
-                                    const std::function<bool(uint32_t)>& visible) {
+                                    const std::function<bool(uint32_t)>& visible,
+                                    const std::function<bool(uint32_t)>& folderVisible) {
   LocalFolderContents contents;
   std::string pattern = folder;
   if (pattern.empty() || pattern.back() != '\\') pattern += '\\';
@@ -18,10 +20,16 @@ LocalFolderContents ReadLocalFolder(const std::string& folder,
   platform::FindRecord record;
   while (finder.Next(record)) {
     if (record.name.empty() || record.name == "." || record.name == "..") continue;
-    if ((record.attributes & platform::kAttributeDirectory) != 0)
-      contents.folders.push_back(record);
-    else if (visible(record.attributes))
+    bool isFolder = (record.attributes & platform::kAttributeDirectory) != 0;
+    if (!isFolder && platform::IsFolderOrLinkToFolder(pattern + record.name)) {
+      isFolder = true;
+      record.attributes |= platform::kAttributeDirectory;
+    }
+    if (isFolder) {
+      if (!folderVisible || folderVisible(record.attributes)) contents.folders.push_back(record);
+    } else if (visible(record.attributes)) {
       contents.files.push_back(record);
+    }
   }
   return contents;
 }

@@ -17,10 +17,12 @@ struct LocalFolderContents {
 
 // Enumerates `folder` (a device path; a missing trailing "\" is added) with
 // the pattern "*.*". Entries with an empty name are skipped; a file is kept
-// when `visible` accepts its attributes. A folder that cannot be read gives
-// nothing.
+// when `visible` accepts its attributes, a folder when `folderVisible` does
+// (every folder without it). A symbolic link to a folder counts as a
+// folder. A folder that cannot be read gives nothing.
 LocalFolderContents ReadLocalFolder(const std::string& folder,
-                                    const std::function<bool(uint32_t)>& visible);
+                                    const std::function<bool(uint32_t)>& visible,
+                                    const std::function<bool(uint32_t)>& folderVisible = {});
 
 // The folder path with a trailing "\" (an empty path stays empty).
 std::string WithBackslash(std::string path);

@@ -180,6 +180,10 @@ wxBitmap FromPixels(const Pixels& pixels, wxSize size) {
 
 wxBitmap FromTheme(const ThemeIcon& icon, wxSize size) {
   wxBitmap bitmap = wxArtProvider::GetBitmap(wxArtID(icon.name), wxART_OTHER, size);
+  for (const std::string& name : icon.fallbacks) {
+    if (bitmap.IsOk()) break;
+    bitmap = wxArtProvider::GetBitmap(wxArtID(name), wxART_OTHER, size);
+  }
   if (!bitmap.IsOk()) return Transparent(size);
   if (bitmap.GetSize() != size) {
     wxImage image = bitmap.ConvertToImage();

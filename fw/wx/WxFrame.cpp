@@ -5,6 +5,8 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include <utility>
+
 #include "fw/SplitLayout.h"
 #include "fw/wx/WxArt.h"
 #include "fw/wx/WxBackend.h"
@@ -24,18 +26,22 @@ WxFrame::WxFrame(WxBackend& owner, const FrameTemplate& frameTemplate)
   BuildBarRow();
   splitter_ = new wxSplitterWindow(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxSP_LIVE_UPDATE | wxSP_3DSASH | wxSP_NOBORDER);
-  splitter_->SetSashGravity(0.0);
-  splitter_->SetMinimumPaneSize(0);
+  // Both rows share a change of the window's height, and neither can be
+  // dragged so small that it is lost.
+  splitter_->SetSashGravity(0.5);
+  splitter_->SetMinimumPaneSize(kMinimumPane);
   auto* column = new wxBoxSizer(wxVERTICAL);
   if (barRow_ != nullptr) column->Add(barRow_, 0, wxEXPAND);
   column->Add(splitter_, 1, wxEXPAND);
   frame_->SetSizer(column);
+  frame_->SetMinSize(wxSize(kMinimumWidth, kMinimumHeight));
   BindEvents();
   owner_.FrameOpened(this);
 }
 
 WxFrame::~WxFrame() {
   owner_.FrameGone(this);
+  delete pendingMenuBar_;
   trees_[0].reset();
   trees_[1].reset();
   lists_[0].reset();
@@ -79,7 +85,9 @@ void WxFrame::BuildMenus() {
     }
     bar->Append(m, wxString::FromUTF8(menu.title));
   }
-  frame_->SetMenuBar(bar);
+  // Attached once the frame has its size (Activated): attached now, GTK
+  // would allocate it a few pixels while the frame waits for its decorations.
+  pendingMenuBar_ = bar;
 
   std::vector<wxAcceleratorEntry> entries;
   for (const Accelerator& a : template_.accelerators)
@@ -91,10 +99,11 @@ void WxFrame::BuildMenus() {
 
 void WxFrame::BuildBarRow() {
   if (!template_.toolbar && template_.commandBarButtons.empty()) return;
-  barRow_ = new wxPanel(frame_);
+  barRow_ = new wxPanel(frame_, wxID_ANY, wxDefaultPosition,
+                        wxSize(frame_->GetClientSize().x, kBarRowHeight));
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   if (template_.toolbar) {
-    toolbar_ = new wxToolBar(barRow_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    toolbar_ = new wxToolBar(barRow_, wxID_ANY, wxDefaultPosition, barRow_->GetSize(),
                              wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
     const wxSize size(template_.toolbar->buttonSize.width, template_.toolbar->buttonSize.height);
     toolbar_->SetToolBitmapSize(size);
@@ -123,6 +132,7 @@ void WxFrame::BuildBarRow() {
     row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
   }
   barRow_->SetSizer(row);
+  barRow_->Hide();
 }
 
 void WxFrame::BindEvents() {
@@ -162,6 +172,11 @@ void WxFrame::BindEvents() {
     }
     e.Skip();
   });
+  frame_->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    e.Skip();
+    if (activationPending_ && e.GetSize().y >= kSettledHeight)
+      frame_->CallAfter([this] { Activated(); });
+  });
   splitter_->Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& e) {
     for (int row = 0; row < kRows; ++row)
       for (wxWindow* w = e.GetWindow(); w != nullptr; w = w->GetParent())
@@ -173,8 +188,31 @@ void WxFrame::BindEvents() {
 }
 
 void WxFrame::Activated() {
+  if (!activatedOnce_) {
+    // A window manager may activate the frame before it has its real size;
+    // the first activation reads the rows' heights, so it waits until the
+    // frame has room for both rows (or a second has passed). The menu bar
+    // and the bar row join only then: attached earlier, GTK allocates them a
+    // few pixels while the frame waits for its decorations, and warns of
+    // negative sizes.
+    if (frame_ == nullptr) return;
+    if (frame_->GetClientSize().y < kSettledHeight && !settleTimeUp_) {
+      activationPending_ = true;
+      return;
+    }
+    activationPending_ = false;
+    if (pendingMenuBar_ != nullptr) frame_->SetMenuBar(std::exchange(pendingMenuBar_, nullptr));
+    if (barRow_ != nullptr) barRow_->Show();
+    frame_->Layout();
+    RecalcLayout();  // the rows as set before, in the smaller client area
+  }
   activatedOnce_ = true;
   if (events() != nullptr) events()->OnActivate();
+}
+
+wxMenuBar* WxFrame::MenuBar() const {
+  if (frame_ == nullptr) return nullptr;
+  return pendingMenuBar_ != nullptr ? pendingMenuBar_ : frame_->GetMenuBar();
 }
 
 wxWindow* WxFrame::Pane(int row) const {
@@ -253,8 +291,8 @@ void WxFrame::SetActivePane(int row) {
 }
 
 void WxFrame::EnableTopMenu(int position, bool on) {
-  if (frame_ != nullptr && frame_->GetMenuBar() != nullptr)
-    frame_->GetMenuBar()->EnableTop(position, on);
+  if (frame_ != nullptr && MenuBar() != nullptr)
+    MenuBar()->EnableTop(position, on);
 }
 
 void WxFrame::ShowCommandBarButton(CommandId id, bool visible) {
@@ -283,10 +321,10 @@ void WxFrame::TidySeparators(wxMenu* menu) {
 
 void WxFrame::RemoveMenuItem(CommandId id) {
   RemoveMenuCommand(template_.menus, id);
-  if (frame_ == nullptr || frame_->GetMenuBar() == nullptr) return;
+  if (frame_ == nullptr || MenuBar() == nullptr) return;
   wxMenu* menu = nullptr;
   const int wxId = WxId(id);
-  while (frame_->GetMenuBar()->FindItem(wxId, &menu) != nullptr) {
+  while (MenuBar()->FindItem(wxId, &menu) != nullptr) {
     menu->Destroy(wxId);
     TidySeparators(menu);
   }
@@ -345,6 +383,11 @@ void WxFrame::SetTitle(const std::string& title) {
 void WxFrame::Show() {
   if (frame_ == nullptr) return;
   frame_->Show();
+  settleTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    settleTimeUp_ = true;
+    if (activationPending_) Activated();
+  });
+  settleTimer_.StartOnce(1000);
   // Without a window manager no activation may ever arrive: the first one is
   // reported once the frame has been shown, whichever comes first.
   frame_->CallAfter([this] {
@@ -365,7 +408,7 @@ void WxFrame::Close() {
 void WxFrame::ApplyCommandUi(const CommandUi& ui) {
   if (frame_ == nullptr) return;
   const int wxId = WxId(ui.id());
-  if (wxMenuBar* bar = frame_->GetMenuBar()) {
+  if (wxMenuBar* bar = MenuBar()) {
     if (wxMenuItem* item = bar->FindItem(wxId)) {
       if (item->IsEnabled() != ui.enabled()) item->Enable(ui.enabled());
       if (item->IsCheckable() && item->IsChecked() != ui.checked()) item->Check(ui.checked());

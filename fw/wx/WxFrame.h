@@ -4,8 +4,10 @@
 // the two rows. The fw object may outlive the window (closed by the user):
 // every call on a closed frame does nothing.
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/splitter.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include <map>
@@ -56,9 +58,19 @@ class WxFrame : public fw::Frame {
   void BuildBarRow();
   void BindEvents();
   wxWindow* Pane(int row) const;
+  // The menu bar, also before it is attached to the frame.
+  wxMenuBar* MenuBar() const;
   void PaneCreated(int row, wxWindow* pane);
   void TidySeparators(wxMenu* menu);
   void Activated();
+
+  // The splitter height at which the frame counts as laid out.
+  static constexpr int kSettledHeight = 60;
+  // The smallest row while both show, and the smallest window.
+  static constexpr int kMinimumPane = 40;
+  static constexpr int kBarRowHeight = 40;
+  static constexpr int kMinimumWidth = 320;
+  static constexpr int kMinimumHeight = 240;
   // wx item ids must stay below 0x7FFF, command ids need not: each command
   // gets a wx id of its own for menus, tools and accelerators.
   int WxId(CommandId id);
@@ -68,6 +80,7 @@ class WxFrame : public fw::Frame {
   FrameTemplate template_;
   wxFrame* frame_;
   wxPanel* barRow_ = nullptr;
+  wxMenuBar* pendingMenuBar_ = nullptr;  // owned until attached
   wxToolBar* toolbar_ = nullptr;
   wxSplitterWindow* splitter_ = nullptr;
   std::map<CommandId, int> wxIds_;
@@ -79,6 +92,9 @@ class WxFrame : public fw::Frame {
   int ideal_[kRows] = {0, 0};
   int activePane_ = 0;
   bool activatedOnce_ = false;
+  bool activationPending_ = false;  // activated before the splitter had its size
+  bool settleTimeUp_ = false;
+  wxTimer settleTimer_;
 };
 
 }  // namespace fw::wx

@@ -44,7 +44,7 @@ int Slot(ImageListKind kind) {
 }  // namespace
 
 WxList::WxList(wxWindow* parent, const ListStyle& style)
-    : list_(new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    : list_(new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, parent->GetClientSize(),
                            ViewFlag(style.view) | wxBORDER_NONE |
                                (style.editLabels ? wxLC_EDIT_LABELS : 0) |
                                (style.singleSelection ? wxLC_SINGLE_SEL : 0))),
@@ -224,6 +224,14 @@ int WxList::InsertItem(int index, const ListItemInfo& info) {
 void WxList::DeleteItem(int index) {
   rows_.erase(rows_.begin() + index);
   if (list_ != nullptr) list_->DeleteItem(index);
+}
+
+void WxList::BeginBatch() {
+  if (list_ != nullptr) list_->Freeze();
+}
+
+void WxList::EndBatch() {
+  if (list_ != nullptr) list_->Thaw();
 }
 
 void WxList::DeleteAllItems() {

@@ -40,6 +40,8 @@ class WxList : public fw::ListCtrl {
   int InsertItem(int index, const ListItemInfo& info) override;
   void DeleteItem(int index) override;
   void DeleteAllItems() override;
+  void BeginBatch() override;
+  void EndBatch() override;
   int GetItemCount() const override { return static_cast<int>(rows_.size()); }
   std::string GetText(int index, int column) const override;
   void SetText(int index, int column, const std::string& text) override;

@@ -33,7 +33,7 @@ int StateToWx(int state) { return state <= 0 ? wxTREE_ITEMSTATE_NONE : state; }
 }  // namespace
 
 WxTree::WxTree(wxWindow* parent, const TreeStyle& style, bool framed)
-    : tree_(new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    : tree_(new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, parent->GetClientSize(),
                            TreeStyleFlags(style, framed))),
       style_(style) {
   tree_->AddRoot("");

@@ -151,10 +151,10 @@ TEST_F(LocalViewsTest, SortCommandsReorderTheFiles) {
   Make(".hidden-folder/");
   Start();
   OpenInList("My Computer");
-  const std::vector<std::string> folders = {".hidden-folder", "Documents", "Music and Songs",
-                                            "_private", "Übersicht"};
+  const std::vector<std::string> folders = {"Documents", "Music and Songs", "_private",
+                                            "Übersicht"};
   ASSERT_TRUE(frame().UserChooseMenu(kCmdSortBySize));
-  std::vector<std::string> expected = folders;  // folders are never hidden
+  std::vector<std::string> expected = folders;  // a hidden folder is hidden like a file
   for (const char* file : {"Zebra.TXT", "readme.txt", "_notes.txt", "änderung.doc"})
     expected.push_back(file);
   EXPECT_EQ(list().Texts(), expected) << "the largest file first";
@@ -162,10 +162,11 @@ TEST_F(LocalViewsTest, SortCommandsReorderTheFiles) {
   ASSERT_TRUE(frame().UserChooseMenu(kCmdSortByType));
   const std::vector<std::string> texts = list().Texts();
   ASSERT_EQ(texts.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 5), folders);
-  EXPECT_EQ(texts[5], "änderung.doc") << "\".doc\" before the three \".txt\"";
+  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4), folders);
+  EXPECT_EQ(texts[4], "änderung.doc") << "\".doc\" before the three \".txt\"";
   ASSERT_TRUE(frame().UserChooseMenu(kCmdDisplayHiddenFiles));
   EXPECT_GE(list().Find(".hidden"), 0);
+  EXPECT_EQ(list().Find(".hidden-folder"), 0) << "shown, and first of the folders";
 }
 
 TEST_F(LocalViewsTest, NoSortKeepsTheFileSystemOrderOfFilesButSortsFolders) {

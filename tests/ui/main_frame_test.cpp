@@ -53,17 +53,17 @@ TEST_F(MainFrameTest, CommandsOfLaterWorkStayInTheMenusDisabled) {
   Start();
   frame().UpdateCommandUi();
   for (fw::CommandId id :
-       std::vector<fw::CommandId>{kCmdCut, kCmdCopy, kCmdPaste, kCmdDelete, kCmdRename, kCmdLogIn,
-                                  kCmdAccounts, kCmdFindFiles, kCmdFirewallSettings,
-                                  kCmdExecuteTransaction, kCmdNewFolder, kCmdShowFolderSize}) {
+       std::vector<fw::CommandId>{kCmdPaste, kCmdRename, kCmdFindFiles, kCmdExecuteTransaction,
+                                  kCmdNewFolder, kCmdShowFolderSize, kCmdTryToRecover}) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(frame().IsCommandEnabled(id));
     EXPECT_FALSE(frame().UserChooseMenu(id));
   }
   EXPECT_FALSE(frame().UserPressKey(fw::kCtrl, 'V')) << "a disabled command does nothing by key";
-  for (fw::CommandId id : std::vector<fw::CommandId>{kCmdSwitchView, kCmdSplitView, kCmdUnSplitView,
-                                                     kCmdAbout, kCmdRefresh, kCmdSortByName,
-                                                     kCmdDetails, fw::kCmdAppExit})
+  for (fw::CommandId id : std::vector<fw::CommandId>{
+           kCmdSwitchView, kCmdSplitView, kCmdUnSplitView, kCmdAbout, kCmdRefresh,
+           kCmdSortByName, kCmdDetails, fw::kCmdAppExit, kCmdCut, kCmdCopy, kCmdDelete, kCmdLogIn,
+           kCmdAccounts, kCmdFirewallSettings, kCmdSettings})
     EXPECT_TRUE(frame().IsCommandEnabled(id)) << id;
   EXPECT_FALSE(frame().IsCommandEnabled(kCmdStop)) << "nothing runs that Stop could end";
   EXPECT_FALSE(frame().IsCommandEnabled(kCmdBack)) << "both views at the top";

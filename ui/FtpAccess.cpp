@@ -1,0 +1,64 @@
+#include "ui/FtpAccess.h"
+
+#include "accounts/DefaultAccount.h"
+#include "accounts/ServerAddress.h"
+#include "app/StringTable.h"
+#include "fw/Backend.h"
+#include "ftp/FtpSession.h"
+
+namespace tallow {
+
+ExplorerSessionLogIn::ExplorerSessionLogIn(FtpSession& session)
+    : session_(session), previousPrompt_(session.passwordPrompt) {
+  session_.passwordPrompt = this;
+}
+
+ExplorerSessionLogIn::~ExplorerSessionLogIn() { session_.passwordPrompt = previousPrompt_; }
+
+LogInOutcome ExplorerSessionLogIn::LogIn(const LogInRequest& request) {
+  cancelled_ = false;
+  if (session_.LogIn(request.host, request.port, request.userName, request.password))
+    return LogInOutcome::LoggedIn;
+  return cancelled_ ? LogInOutcome::Cancelled : LogInOutcome::Failed;
+}
+
+const std::string& ExplorerSessionLogIn::LastMessage() const { return session_.lastMessage; }
+
+std::optional<std::string> ExplorerSessionLogIn::AskPassword(const std::string& account) {
+  std::optional<std::string> typed = dialog_.AskPassword(account);
+  cancelled_ = !typed;
+  return typed;
+}
+
+int64_t SessionItemInfo::RemoteFileSize(const std::string& path) {
+  return session_.FileSize(path, true);
+}
+
+ListedItem SessionItemInfo::FindListedItem(const std::string& path) {
+  RemotePermissions permissions;
+  permissions.write = true;
+  ListedItem item;
+  item.time = session_.remoteDirectory.GetRemoteFileInfo(path, &permissions);
+  item.readOnly = !permissions.write;
+  return item;
+}
+
+bool EnsureLoggedIn(CBrindleApp& app, FtpSession& session, bool silently) {
+  if (app.loggedIn) return true;
+  FtpAccount account;
+  if (!LoadDefaultAccount(app.settings(), account) || account.server.empty()) {
+    fw::ShowMessage(LoadResString(IDS_YOU_NEED_TO_LOGIN_FIRST), LoadResString(IDS_TALLOW),
+                    fw::Icon::Information);
+    return false;
+  }
+  const ServerAddress address = ParseServerAddress(account.server);
+  if (!session.LogIn(address.host, address.port, account.userName, account.password)) {
+    if (!silently && !session.lastMessage.empty())
+      fw::ShowMessage(session.lastMessage, LoadResString(IDS_TALLOW), fw::Icon::Exclamation);
+    return false;
+  }
+  app.loggedIn = true;
+  return true;
+}
+
+}  // namespace tallow

@@ -1,0 +1,59 @@
+#pragma once
+// The explorer's ways into the FTP session for the layers below it: the
+// account commands' SessionLogIn, the property dialogs' RemoteItemInfo, and
+// the log-in with the default account that opening the FTP side starts.
+#include <optional>
+#include <string>
+
+#include "accounts/PasswordRequiredDialog.h"
+#include "accounts/RemoteItemInfo.h"
+#include "accounts/SessionLogIn.h"
+#include "app/CBrindleApp.h"
+
+namespace tallow {
+
+class FtpSession;
+
+// SessionLogIn over FtpSession. The session's password prompt passes
+// through here, so that a cancelled prompt is told apart from a failure.
+class ExplorerSessionLogIn : public SessionLogIn, private PasswordPrompt {
+ public:
+  explicit ExplorerSessionLogIn(FtpSession& session);
+  ~ExplorerSessionLogIn() override;
+  ExplorerSessionLogIn(const ExplorerSessionLogIn&) = delete;
+  ExplorerSessionLogIn& operator=(const ExplorerSessionLogIn&) = delete;
+
+  FtpAccount& currentAccount() override { return account_; }
+  // The session speaks active mode only: `passive` is not used until the
+  // session offers passive data connections.
+  LogInOutcome LogIn(const LogInRequest& request) override;
+  const std::string& LastMessage() const override;
+
+ private:
+  std::optional<std::string> AskPassword(const std::string& account) override;
+
+  FtpSession& session_;
+  PasswordPrompt* previousPrompt_;
+  FtpAccount account_;
+  DialogPasswordPrompt dialog_;
+  bool cancelled_ = false;
+};
+
+// RemoteItemInfo over the session's SIZE and the remote directory model.
+class SessionItemInfo : public RemoteItemInfo {
+ public:
+  explicit SessionItemInfo(FtpSession& session) : session_(session) {}
+  int64_t RemoteFileSize(const std::string& path) override;
+  ListedItem FindListedItem(const std::string& path) override;
+
+ private:
+  FtpSession& session_;
+};
+
+// What opening the FTP side does when nobody is logged in: the default
+// account's log-in on port 21. Without a default server "You need to Login
+// first!" (information); a failed log-in shows the session's last message
+// (exclamation) unless `silently`. True when logged in afterwards.
+bool EnsureLoggedIn(CBrindleApp& app, FtpSession& session, bool silently = false);
+
+}  // namespace tallow
