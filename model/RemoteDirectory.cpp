@@ -61,8 +61,10 @@ void RemoteDirectory::Reset() {
 
 bool RemoteDirectory::ChangeFolder(std::string path) {
   BusyScope busy(session_->app());
-  if (path == currentFolder_) return true;
+  // Compared in the form it is stored in, so the same folder is never
+  // changed to twice in a row.
   if (!path.empty() && path.front() != '/') path.insert(path.begin(), '/');
+  if (path == currentFolder_) return true;
   std::string command = "CWD " + path;
   if (command.back() != '/') command += '/';
   session_->Command(command);
