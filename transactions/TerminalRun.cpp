@@ -6,7 +6,6 @@
 
 #include <chrono>
 
-#include "ftp/FtpSession.h"
 #include "ops/CTransferDlg.h"
 
 namespace tallow {
@@ -104,28 +103,8 @@ void TerminalBackend::DrawProgress(const CTransferDlg& window, bool last) {
   std::fflush(progressOut_);
 }
 
-TerminalSessionLogIn::TerminalSessionLogIn(FtpSession& session)
-    : session_(session), previousPrompt_(session.passwordPrompt) {
-  session_.passwordPrompt = this;
-}
-
-TerminalSessionLogIn::~TerminalSessionLogIn() { session_.passwordPrompt = previousPrompt_; }
-
-LogInOutcome TerminalSessionLogIn::LogIn(const LogInRequest& request) {
-  cancelled_ = false;
-  session_.SetPassive(request.passive);
-  if (session_.LogIn(request.host, request.port, request.userName, request.password)) {
-    return LogInOutcome::LoggedIn;
-  }
-  return cancelled_ ? LogInOutcome::Cancelled : LogInOutcome::Failed;
-}
-
-const std::string& TerminalSessionLogIn::LastMessage() const { return session_.lastMessage; }
-
-std::optional<std::string> TerminalSessionLogIn::AskPassword(const std::string& account) {
-  std::optional<std::string> typed = ReadHidden("Password for " + account + ": ");
-  cancelled_ = !typed;
-  return typed;
+std::optional<std::string> TerminalPasswordPrompt::AskPassword(const std::string& account) {
+  return ReadHidden("Password for " + account + ": ");
 }
 
 }  // namespace tallow

@@ -9,13 +9,11 @@
 #include <string>
 
 #include "accounts/PasswordPrompt.h"
-#include "accounts/SessionLogIn.h"
 #include "fw/headless/HeadlessBackend.h"
 
 namespace tallow {
 
 class CTransferDlg;
-class FtpSession;
 
 class TerminalBackend : public fw::headless::HeadlessBackend {
  public:
@@ -43,27 +41,11 @@ class TerminalBackend : public fw::headless::HeadlessBackend {
   size_t drawnWidth_ = 0;
 };
 
-// SessionLogIn over FtpSession for a run without windows: an account saved
-// without its password is asked for it on the terminal (no echo); without a
-// terminal the log-in fails.
-class TerminalSessionLogIn : public SessionLogIn, private PasswordPrompt {
+// Asks for an account's unsaved password on the terminal, without echo;
+// without a terminal there is no answer and the log-in fails.
+class TerminalPasswordPrompt : public PasswordPrompt {
  public:
-  explicit TerminalSessionLogIn(FtpSession& session);
-  ~TerminalSessionLogIn() override;
-  TerminalSessionLogIn(const TerminalSessionLogIn&) = delete;
-  TerminalSessionLogIn& operator=(const TerminalSessionLogIn&) = delete;
-
-  FtpAccount& currentAccount() override { return account_; }
-  LogInOutcome LogIn(const LogInRequest& request) override;
-  const std::string& LastMessage() const override;
-
- private:
   std::optional<std::string> AskPassword(const std::string& account) override;
-
-  FtpSession& session_;
-  PasswordPrompt* previousPrompt_;
-  FtpAccount account_;
-  bool cancelled_ = false;
 };
 
 }  // namespace tallow

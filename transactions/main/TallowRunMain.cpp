@@ -11,6 +11,7 @@
 #include "app/CBrindleApp.h"
 #include "fw/ScopedBackend.h"
 #include "ftp/FtpSession.h"
+#include "ftp/FtpSessionLogIn.h"
 #include "model/Clipboard.h"
 #include "ops/JobEngine.h"
 #include "platform/DevicePath.h"
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnInterrupt);
 
   FtpSession session(app);
-  TerminalSessionLogIn logIn(session);
+  TerminalPasswordPrompt prompt;
+  FtpSessionLogIn logIn(session, prompt);
   Clipboard clipboard;
   JobEngine engine(session, clipboard);
   TransactionCommands transaction;
