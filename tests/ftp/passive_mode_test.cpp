@@ -41,8 +41,7 @@ class PassiveModeTest : public SessionFixture {
   // Lists the working folder; true when the whole listing arrived.
   bool ListsWhole() {
     StringSink sink;
-    return session.remoteDirectory.RetrieveListing(sink) ==
-               static_cast<int64_t>(kListing.size()) &&
+    return session.remoteDirectory.RetrieveListing(sink) == static_cast<int64_t>(kListing.size()) &&
            sink.text == kListing;
   }
 
@@ -148,8 +147,8 @@ TEST_F(PassiveModeTest, TransfersResumeInPassiveModeWithTheRestartRightBeforeThe
   EXPECT_EQ(transfer.Download("/whole.bin", "\\part.bin", true, false), TransferResult::Moved)
       << session.lastMessage;
   EXPECT_TRUE(ReadFile(sandbox.Device("part.bin")) == content);
-  EXPECT_EQ(NewCommands(),
-            (Strings{"TYPE I", "SIZE /whole.bin", "TYPE I", "EPSV", "REST 10000", "RETR /whole.bin"}));
+  EXPECT_EQ(NewCommands(), (Strings{"TYPE I", "SIZE /whole.bin", "TYPE I", "EPSV", "REST 10000",
+                                    "RETR /whole.bin"}));
 
   server.On("EPSV", ServerReply::Epsv());
   server.On("STOR", ServerReply::ReceiveData("150 Ok to send.\r\n", "226 Stored.\r\n"));

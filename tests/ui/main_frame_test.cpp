@@ -61,9 +61,9 @@ TEST_F(MainFrameTest, CommandsOfLaterWorkStayInTheMenusDisabled) {
     EXPECT_FALSE(frame().UserChooseMenu(id));
   }
   EXPECT_FALSE(frame().UserPressKey(fw::kCtrl, 'V')) << "a disabled command does nothing by key";
-  for (fw::CommandId id : std::vector<fw::CommandId>{kCmdSwitchView, kCmdSplitView, kCmdUnSplitView,
-                                                     kCmdAbout, kCmdRefresh, kCmdSortByName,
-                                                     kCmdDetails, fw::kCmdAppExit})
+  for (fw::CommandId id :
+       std::vector<fw::CommandId>{kCmdSwitchView, kCmdSplitView, kCmdUnSplitView, kCmdAbout,
+                                  kCmdRefresh, kCmdSortByName, kCmdDetails, fw::kCmdAppExit})
     EXPECT_TRUE(frame().IsCommandEnabled(id)) << id;
   EXPECT_FALSE(frame().IsCommandEnabled(kCmdStop)) << "nothing runs that Stop could end";
   EXPECT_FALSE(frame().IsCommandEnabled(kCmdBack)) << "both views at the top";
