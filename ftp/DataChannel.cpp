@@ -102,7 +102,6 @@ DataChannel::Attempt DataChannel::OpenPassive(const std::string& command, int64_
     data_.Close();
     return Attempt::Failed;
   }
-  passive_ = true;
   return Attempt::Opened;
 }
 

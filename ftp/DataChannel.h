@@ -46,8 +46,6 @@ class DataChannel {
   bool Open(const std::string& command, int64_t restartOffset = 0);
   Failure failure() const { return failure_; }
   bool restartAccepted() const { return restartAccepted_; }
-  // True when the open channel runs in passive mode.
-  bool passive() const { return passive_; }
 
   // Up to `capacity` bytes: the count, 0 at the end of the data, -1 on a
   // failure or Stop (streamFailure() tells which).
@@ -76,7 +74,6 @@ class DataChannel {
   CFixedSocket data_;
   Failure failure_ = Failure::None;
   bool open_ = false;
-  bool passive_ = false;
   bool restartAccepted_ = false;
 };
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "accounts/PasswordPrompt.h"
 #include "accounts/PasswordRequiredDialog.h"

@@ -2,12 +2,12 @@
 // through the resolver (only "localhost", which /etc/hosts answers: no test
 // leaves the machine); a lookup dropped before it is done does not wait for
 // the resolver.
-#include "platform/HostLookup.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
+
+#include "platform/HostLookup.h"
 
 namespace {
 
