@@ -12,7 +12,9 @@
 // or the server's connection never arriving) is tried once more in passive
 // mode, and the session keeps to passive mode from then on.
 //
-// Every wait ends at once on "Stop" (the application's cancel token).
+// "Stop" (the application's cancel token) ends the waits for the data
+// connection and for its bytes at once; the replies on the control
+// connection are read to their end.
 #include <cstddef>
 #include <cstdint>
 #include <string>
