@@ -1,9 +1,9 @@
 // One large file down and up on loopback against vsftpd (pyftpdlib when not
-// root), in active mode, with curl and lftp moving the same file against the
-// same server in the same run. Each run logs in, moves the file and logs out,
-// as each peer's command does. Put TMPDIR on tmpfs (/dev/shm) so that the
-// disk does not decide the result; bench/transfer_compare.sh does that, runs
-// the repetitions and prints medians and ratios.
+// root), in active mode (and Tallow in passive mode too), with curl and lftp
+// moving the same file against the same server in the same run. Each run logs in, moves the file
+// and logs out, as each peer's command does. Put TMPDIR on tmpfs (/dev/shm) so that the disk does
+// not decide the result; bench/transfer_compare.sh does that, runs the repetitions and prints
+// medians and ratios.
 //
 // TALLOW_BENCH_FILE_MIB sets the file size (default 1024).
 #include <benchmark/benchmark.h>
@@ -102,10 +102,11 @@ void Measure(benchmark::State& state, Stage& stage, const std::string& result, M
 
 // Log-in, one transfer, log-out: what one curl or lftp command does.
 std::string TallowMoves(Stage& stage, bool download, const std::string& remote,
-                        const std::string& local) {
+                        const std::string& local, bool passive = false) {
   tallow::test::TempFolder folder;
   tallow::CBrindleApp app(folder / "settings.ini");
   tallow::FtpSession session(app);
+  session.SetPassive(passive);
   tallow::TransferProgress progress;
   tallow::FileTransfer transfer(session, progress);
   if (!session.LogIn("127.0.0.1", stage.server->port(), RealFtpServer::kUser,
@@ -129,6 +130,12 @@ void BM_DownloadTallow(benchmark::State& state) {
   Measure(state, *s, s->sandbox.Device("down_tallow.bin"),
           [s] { return TallowMoves(*s, true, "/big.bin", "\\down_tallow.bin"); });
 }
+void BM_DownloadTallowPassive(benchmark::State& state) {
+  Stage* s = ReadyStage(state);
+  if (s == nullptr) return;
+  Measure(state, *s, s->sandbox.Device("down_passive.bin"),
+          [s] { return TallowMoves(*s, true, "/big.bin", "\\down_passive.bin", true); });
+}
 void BM_DownloadCurl(benchmark::State& state) {
   Stage* s = ReadyStage(state);
   if (s == nullptr) return;
@@ -150,6 +157,12 @@ void BM_UploadTallow(benchmark::State& state) {
   Measure(state, *s, s->server->root() + "/up_tallow.bin",
           [s] { return TallowMoves(*s, false, "/up_tallow.bin", "\\big.bin"); });
 }
+void BM_UploadTallowPassive(benchmark::State& state) {
+  Stage* s = ReadyStage(state);
+  if (s == nullptr) return;
+  Measure(state, *s, s->server->root() + "/up_passive.bin",
+          [s] { return TallowMoves(*s, false, "/up_passive.bin", "\\big.bin", true); });
+}
 void BM_UploadCurl(benchmark::State& state) {
   Stage* s = ReadyStage(state);
   if (s == nullptr) return;
@@ -166,9 +179,11 @@ void BM_UploadLftp(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DownloadTallow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DownloadTallowPassive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadLftp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UploadTallow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_UploadTallowPassive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UploadCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UploadLftp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

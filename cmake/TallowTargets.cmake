@@ -6,10 +6,13 @@ if(TALLOW_WERROR)
   list(APPEND TALLOW_WARNINGS -Werror)
 endif()
 
-# tallow_library(<name> [DEPS <targets>...])
+# tallow_library(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 # One static library made of every .cpp in the calling folder (not its sub-folders).
+# DEPS are the layers below, whose headers this one's headers use; PRIVATE_DEPS
+# are used by its .cpp files only (system libraries), so their include paths
+# stay out of the layers above.
 function(tallow_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # A layer with nothing built yet still takes part in the dependency chain.
@@ -23,6 +26,9 @@ function(tallow_library name)
   target_compile_options(${name} PRIVATE ${TALLOW_WARNINGS})
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  if(ARG_PRIVATE_DEPS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
 endfunction()
 

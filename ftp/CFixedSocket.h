@@ -75,8 +75,7 @@ class CFixedSocket {
   class BlockingCall;
   // One more wait for `readiness`; false (failure() set) when the waits have
   // run out or the wait itself failed. `waits` counts the waits of the call.
-  bool WaitOnce(platform::Readiness readiness, int& waits,
-                const platform::Socket* watch = nullptr);
+  bool WaitOnce(platform::Readiness readiness, int& waits, const platform::Socket* watch = nullptr);
   // The address of `host`, resolved in the waits of a call; nothing on failure.
   std::optional<std::string> Resolve(const std::string& host);
 

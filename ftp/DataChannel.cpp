@@ -5,12 +5,10 @@
 #include "app/StringTable.h"
 #include "ftp/FtpSession.h"
 #include "ftp/PassiveReply.h"
-#include "ftp/PortArgument.h"
 
 namespace tallow {
 namespace {
 
-constexpr int kListenBacklog = 5;
 // How long the closing reply of a stopped or broken transfer is waited for
 // before it is left for later: a server notices a closed data connection at
 // its next write, which a trickling server may not make for a long time.
@@ -53,14 +51,7 @@ DataChannel::Attempt DataChannel::OpenActive(const std::string& command, int64_t
   session_.lastMessage = LoadResString(IDS_CAN_NOT_GET_SOCKET_NAME);
   CFixedSocket listener(session_.waits());
   listener.SetCancelToken(&session_.app().cancel);
-  // The server reaches us at the address its control connection ends at.
-  std::optional<std::string> address = session_.controlSocket->LocalAddress();
-  std::optional<int> port;
-  if (!address || !listener.CreateListening(kListenBacklog) || !(port = listener.LocalPort())) {
-    failure_ = Failure::Setup;
-    return Attempt::Failed;
-  }
-  if (!session_.Command("PORT " + PortArgument(*address, *port))) {
+  if (!session_.OpenDataPort(listener)) {
     if (Cancelled()) {
       failure_ = Failure::Cancelled;
       return Attempt::Failed;
@@ -111,7 +102,6 @@ DataChannel::Attempt DataChannel::OpenPassive(const std::string& command, int64_
     data_.Close();
     return Attempt::Failed;
   }
-  passive_ = true;
   return Attempt::Opened;
 }
 

@@ -12,7 +12,9 @@
 // or the server's connection never arriving) is tried once more in passive
 // mode, and the session keeps to passive mode from then on.
 //
-// Every wait ends at once on "Stop" (the application's cancel token).
+// "Stop" (the application's cancel token) ends the waits for the data
+// connection and for its bytes at once; the replies on the control
+// connection are read to their end.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,8 +48,6 @@ class DataChannel {
   bool Open(const std::string& command, int64_t restartOffset = 0);
   Failure failure() const { return failure_; }
   bool restartAccepted() const { return restartAccepted_; }
-  // True when the open channel runs in passive mode.
-  bool passive() const { return passive_; }
 
   // Up to `capacity` bytes: the count, 0 at the end of the data, -1 on a
   // failure or Stop (streamFailure() tells which).
@@ -76,7 +76,6 @@ class DataChannel {
   CFixedSocket data_;
   Failure failure_ = Failure::None;
   bool open_ = false;
-  bool passive_ = false;
   bool restartAccepted_ = false;
 };
 

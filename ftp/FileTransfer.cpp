@@ -52,7 +52,7 @@ TransferResult FileTransfer::Move(Direction direction, const std::string& remote
     if (destinationSize > 0 && sourceSize > destinationSize) offset = destinationSize;
   }
   return TransferFile(remotePath, localPath, download, offset) ? TransferResult::Moved
-                                                              : TransferResult::Failed;
+                                                               : TransferResult::Failed;
 }
 
 bool FileTransfer::TransferFile(const std::string& remotePath, const std::string& localPath,

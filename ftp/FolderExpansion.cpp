@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "app/OperationScope.h"
 #include "model/ListingLines.h"
 #include "model/ListingNames.h"

@@ -26,18 +26,24 @@ constexpr int kResyncReplyCode = 200;
 bool FtpSession::Connect(const std::string& host, int port) {
   Close();              // reader and writer must never outlive the socket they read
   binaryType_ = false;  // a new connection starts in the server's default type
-  owedReplies_ = 0;
+  outOfStep_ = false;
+  pendingNoops_ = 0;
   passiveAfterActiveFailed_ = false;  // a new connection may be another server's
   epsvRefused_ = false;
   lastMessage = LoadResString(IDS_UNABLE_TO_CREATE_SOCKET_1);
   controlSocket = std::make_unique<CControlSocket>(app_, waits_);
-  controlSocket->SetCancelToken(&app_.cancel);
   if (!controlSocket->Create()) {
     ReportError(lastMessage);
     return false;
   }
   lastMessage = LoadResString(IDS_UNABLE_TO_CONNECT_TO_THE_SERVER);
-  if (!controlSocket->Connect(TrimBlanks(host), port)) {
+  // "Stop" ends the name lookup and the connection. Replies are always read
+  // to their end (or their waits' end): a reply given up could be taken for
+  // the next command's.
+  controlSocket->SetCancelToken(&app_.cancel);
+  const bool connected = controlSocket->Connect(TrimBlanks(host), port);
+  controlSocket->SetCancelToken(nullptr);
+  if (!connected) {
     ReportError(lastMessage);
     return false;
   }
@@ -49,7 +55,7 @@ bool FtpSession::Connect(const std::string& host, int port) {
 }
 
 bool FtpSession::SendCommand(const std::string& text) {
-  if (owedReplies_ > 0 && !Resync()) return false;
+  if ((outOfStep_ || pendingNoops_ > 0) && !Resync()) return false;
   return WriteCommandLine(text);
 }
 
@@ -63,15 +69,14 @@ bool FtpSession::WriteCommandLine(const std::string& text) {
 
 bool FtpSession::Resync() {
   // The server answers in order: the replies it still owes come before the
-  // NOOP's 200, or never came at all. Either way the 200 ends the skipping.
-  const int owed = owedReplies_;
-  owedReplies_ = 0;
-  passiveAfterActiveFailed_ = false;  // a new connection may be another server's
-  epsvRefused_ = false;
+  // NOOP's 200, or never come at all. Either way the 200 ends the skipping;
+  // a resync that was itself stopped leaves its NOOP's 200 to the next one.
+  outOfStep_ = false;
   if (!WriteCommandLine(kResyncCommand)) return false;
-  for (int read = 0; read <= owed; ++read) {
-    if (!ReadOneReply()) return false;
-    if (lastReply.Is(kResyncReplyCode)) return true;
+  ++pendingNoops_;
+  while (pendingNoops_ > 0) {
+    if (!ReadReply()) return false;
+    if (lastReply.Is(kResyncReplyCode)) --pendingNoops_;
   }
   return true;
 }
@@ -87,13 +92,6 @@ bool FtpSession::ReadLine() {
 }
 
 bool FtpSession::ReadReply() {
-  for (; owedReplies_ > 0; --owedReplies_) {
-    if (!ReadOneReply()) return false;
-  }
-  return ReadOneReply();
-}
-
-bool FtpSession::ReadOneReply() {
   lastReply = FtpReply{};
   ReplyReader::Status status =
       replyReader ? replyReader->ReadReply(lastReply) : ReplyReader::Status::Failed;
@@ -108,8 +106,9 @@ bool FtpSession::ReadOneReply() {
 bool FtpSession::ReadFailed(ReplyReader::Status status) {
   switch (status) {
     case ReplyReader::Status::Cancelled:
-      // Stop ended the wait; the reply will still come and belongs to no one.
-      ++owedReplies_;
+      // A reader with a cancel token (not the control connection's): the
+      // reply will still come and belongs to no one.
+      outOfStep_ = true;
       lastMessage = LoadResString(IDS_USER_BREAK);
       return false;
     case ReplyReader::Status::NoReply:
@@ -131,15 +130,11 @@ bool FtpSession::ReadLateReply(int graceMs) {
     // on what was stopped.
     WaitEnd end = WaitDispatching(controlSocket->socket(), platform::Readiness::Readable, graceMs);
     if (end != WaitEnd::Ready) {
-      ++owedReplies_;
+      outOfStep_ = true;
       return false;
     }
   }
-  const CancelToken* token = controlSocket->cancelToken();
-  controlSocket->SetCancelToken(nullptr);
-  const bool read = ReadReply();
-  controlSocket->SetCancelToken(token);
-  return read;
+  return ReadReply();
 }
 
 bool FtpSession::Command(const std::string& text) {
@@ -158,10 +153,11 @@ void FtpSession::Close() {
 
 void FtpSession::PollServerMessages() {
   if (!controlSocket) return;
-  if (owedReplies_ > 0 && !app_.ftpBusy && controlSocket->HasArrivals()) {
+  if ((outOfStep_ || pendingNoops_ > 0) && !app_.ftpBusy && controlSocket->HasArrivals()) {
     // The late word on an exchange that was given up: not news for the user.
+    // The next command still puts the connection in step first.
     BusyScope busy(app_);
-    ReadReply();
+    if (ReadReply() && pendingNoops_ > 0 && lastReply.Is(kResyncReplyCode)) --pendingNoops_;
     return;
   }
   controlSocket->PollArrivals();

@@ -1,5 +1,6 @@
 // FtpSession: log-in through the step rows of the nine methods, and log-out.
 #include "app/BusyScope.h"
+#include "app/OperationScope.h"
 #include "app/Hints.h"
 #include "app/StringTable.h"
 #include "ftp/FtpSession.h"
@@ -48,6 +49,9 @@ bool FtpSession::LogInSequence(LogInParameters p) {
     p.password = *typed;
   }
   if (p.method < 0 || p.method >= kLogInMethodCount) return false;
+  // The name lookup, the connection and the log-in replies are one
+  // operation: "Stop" ends their waits (the views hear of the result after it).
+  OperationScope operation(app_);
 
   const bool direct = p.method == 0;
   if (!Connect(direct ? p.host : p.firewallHost, direct ? p.port : p.firewallPort)) return false;

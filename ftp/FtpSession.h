@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "accounts/PasswordPrompt.h"
 #include "accounts/PasswordRequiredDialog.h"
@@ -44,14 +43,13 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
   // Reads one reply line into lastMessage and sets replyClass.
   bool ReadLine();
   // Reads a complete reply, single- or multi-line, into lastReply;
-  // lastMessage holds its last line. Replies still owed for exchanges that
-  // were given up (Stop, a broken transfer) are skipped first.
+  // lastMessage holds its last line.
   bool ReadReply();
-  // The closing reply of an exchange that was stopped or broke: waited for at
-  // most `graceMs` (Stop does not end this wait). When it has not come, it is
-  // owed: the next command first puts the connection back in step (NOOP,
-  // skipping replies until its 200), and idle arrivals are not shown as
-  // server messages. True when a reply was read.
+  // The closing reply of a data transfer that was stopped or broke: waited
+  // for at most `graceMs`. When it has not come, the
+  // next command first puts the connection back in step (NOOP, skipping
+  // replies until its 200), and idle arrivals are not shown as server
+  // messages. True when a reply was read.
   bool ReadLateReply(int graceMs);
   // SendCommand (unless `text` is empty), then ReadReply: true on a class 2 reply.
   bool Command(const std::string& text) override;
@@ -169,10 +167,8 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
 
   // SendCommand without putting the connection back in step first.
   bool WriteCommandLine(const std::string& text);
-  // NOOP, then replies up to its 200: the owed replies are behind us.
+  // NOOP, then replies up to its 200: the given-up replies are behind us.
   bool Resync();
-  // One reply into lastReply, lastMessage and replyClass.
-  bool ReadOneReply();
   // lastMessage for a read that gave no reply; false.
   bool ReadFailed(ReplyReader::Status status);
 
@@ -191,7 +187,10 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
   // This connection's server: active mode failed and passive mode worked.
   bool passiveAfterActiveFailed_ = false;
   bool epsvRefused_ = false;  // this connection's server: PASV, not EPSV
-  int owedReplies_ = 0;       // replies of given-up exchanges still to come
+  // A reply was given up (Stop, a broken transfer): it may still come, so the
+  // next command first puts the connection in step (Resync).
+  bool outOfStep_ = false;
+  int pendingNoops_ = 0;  // resync NOOPs whose 200 has not been read
 };
 
 }  // namespace tallow

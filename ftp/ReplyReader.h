@@ -22,8 +22,8 @@ class ReplyReader {
   static constexpr size_t kMaxReplyLines = 1000;
 
   enum class Status {
-    Line,     // a line was read (possibly the unterminated rest before a close)
-    NoReply,  // nothing came: the peer closed or the waits ran out
+    Line,       // a line was read (possibly the unterminated rest before a close)
+    NoReply,    // nothing came: the peer closed or the waits ran out
     Failed,     // the stream failed
     Cancelled,  // the wait was ended by Stop; the rest of the reply may still come
   };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CBrindleApp.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "tests/support/TempFolder.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 class AppLifecycleTest : public ::testing::Test {
  protected:
-  void SetUp() override { fw::SetBackend(&ui); }
-  void TearDown() override { fw::SetBackend(nullptr); }
-
   // Writes settings the way an earlier run would have left them.
   void Store(const std::function<void(Settings&)>& write) {
     platform::SettingsStore store(path);
@@ -25,6 +23,7 @@ class AppLifecycleTest : public ::testing::Test {
   test::TempFolder folder;
   std::string path = folder / "settings.ini";
   fw::headless::HeadlessBackend ui;
+  fw::ScopedBackend useBackend{ui};
 };
 
 TEST_F(AppLifecycleTest, StartUpLoadsSortAndFirewallSettings) {
@@ -117,7 +116,7 @@ TEST_F(AppLifecycleTest, FirstIdleRunsTheCommandLineTransactionOnce) {
       Settings(store).WriteInt("Auto", "CmdLineCallAutoQuit", c.autoQuit);
     }
     fw::headless::HeadlessBackend backend;
-    fw::SetBackend(&backend);
+    fw::ScopedBackend useThisRunsBackend(backend);
     CBrindleApp app(file);
     const char* argv[] = {"tallow", c.commandLine};
     app.SetCommandLine(*c.commandLine ? 2 : 1, argv);
@@ -134,7 +133,6 @@ TEST_F(AppLifecycleTest, FirstIdleRunsTheCommandLineTransactionOnce) {
     }
     EXPECT_EQ(idles, 3);
   }
-  fw::SetBackend(&ui);
 }
 
 }  // namespace

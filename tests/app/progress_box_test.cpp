@@ -2,6 +2,7 @@
 
 #include "app/CBrindleApp.h"
 #include "app/CProgressBox.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "tests/support/TempFolder.h"
 
@@ -10,15 +11,12 @@ namespace {
 
 class ProgressBoxTest : public ::testing::Test {
  protected:
-  ProgressBoxTest() { previous_ = fw::SetBackend(&ui); }
-  ~ProgressBoxTest() override { fw::SetBackend(previous_); }
-
   test::TempFolder folder;
   fw::headless::HeadlessBackend ui;
   CBrindleApp app{folder / "settings.ini"};
 
  private:
-  fw::Backend* previous_ = nullptr;
+  fw::ScopedBackend useBackend_{ui};
 };
 
 TEST_F(ProgressBoxTest, OnlyCancelCancelsAndOtherActionsAreDispatched) {

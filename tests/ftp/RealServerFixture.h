@@ -11,7 +11,7 @@
 
 #include "app/CBrindleApp.h"
 #include "ftp/FtpSession.h"
-#include "fw/Backend.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "tests/support/RealFtpServer.h"
 #include "tests/support/TempFolder.h"
@@ -41,12 +41,10 @@ class RealServerBase : public ::testing::Test {
                    RealFtpServer::DataModes modes = RealFtpServer::DataModes::Both) {
     if (std::string why = RealFtpServer::Unavailable(kind); !why.empty()) GTEST_SKIP() << why;
     server = std::make_unique<RealFtpServer>(kind, modes);
-    previousBackend = fw::SetBackend(&ui);
   }
   void TearDown() override {
     if (!server) return;
     if (app.loggedIn) session.LogOut();
-    fw::SetBackend(previousBackend);
   }
 
   // Gives the server's files to its user, then logs in with the known account.
@@ -64,7 +62,7 @@ class RealServerBase : public ::testing::Test {
   TempFolder folder;
   CBrindleApp app{folder / "settings.ini"};
   fw::headless::HeadlessBackend ui;
-  fw::Backend* previousBackend = nullptr;
+  fw::ScopedBackend useBackend{ui};
   std::unique_ptr<RealFtpServer> server;
   FtpSession session{app};
 };

@@ -10,7 +10,7 @@
 
 #include "app/CBrindleApp.h"
 #include "ftp/FtpSession.h"
-#include "fw/Backend.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "platform/Socket.h"
 #include "tests/support/ScriptedFtpServer.h"
@@ -22,13 +22,9 @@ class SessionFixture : public ::testing::Test {
  protected:
   explicit SessionFixture(WaitPolicy waits = {})
       : app(folder / "settings.ini"), session(app, waits) {
-    previousBackend = fw::SetBackend(&ui);
     app.SetHintSink([this](int hint) { hints.push_back(hint); });
   }
-  ~SessionFixture() override {
-    session.Close();
-    fw::SetBackend(previousBackend);
-  }
+  ~SessionFixture() override { session.Close(); }
 
   // Connects to the scripted server and reads its greeting.
   void ConnectToServer() {
@@ -55,7 +51,7 @@ class SessionFixture : public ::testing::Test {
   TempFolder folder;
   CBrindleApp app;
   fw::headless::HeadlessBackend ui;
-  fw::Backend* previousBackend = nullptr;
+  fw::ScopedBackend useBackend{ui};
   ScriptedFtpServer server{Strictness::Strict};
   FtpSession session;
   std::vector<int> hints;

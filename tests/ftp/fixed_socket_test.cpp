@@ -8,6 +8,7 @@
 
 #include "ftp/CFixedSocket.h"
 #include "fw/Backend.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 
 namespace tallow {
@@ -18,9 +19,6 @@ constexpr WaitPolicy kShortWaits{20, 30};
 
 class FixedSocketTest : public ::testing::Test {
  protected:
-  FixedSocketTest() : previous_(fw::SetBackend(&ui)) {}
-  ~FixedSocketTest() override { fw::SetBackend(previous_); }
-
   // `client` connected to `server` through `listener`.
   void ConnectPair() {
     ASSERT_TRUE(listener.CreateListening(5));
@@ -32,7 +30,7 @@ class FixedSocketTest : public ::testing::Test {
   CFixedSocket listener{kShortWaits}, client{kShortWaits}, server{kShortWaits};
 
  private:
-  fw::Backend* previous_;
+  fw::ScopedBackend useBackend_{ui};
 };
 
 TEST_F(FixedSocketTest, ReceiveGivesUpAfterItsWaitsAndLaterDataStillArrives) {

@@ -3,6 +3,7 @@
 // by the server's own, and active mode giving way to passive mode once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,7 @@ class PassiveModeTest : public SessionFixture {
   // Lists the working folder; true when the whole listing arrived.
   bool ListsWhole() {
     StringSink sink;
-    return session.remoteDirectory.RetrieveListing(sink) ==
-               static_cast<int64_t>(kListing.size()) &&
+    return session.remoteDirectory.RetrieveListing(sink) == static_cast<int64_t>(kListing.size()) &&
            sink.text == kListing;
   }
 
@@ -55,6 +55,23 @@ class PassiveModeTest : public SessionFixture {
       if (command.rfind("PORT ", 0) == 0) command = "PORT";
     }
     return fresh;
+  }
+
+  // The user chooses Stop at the first dispatch after the server received
+  // `command` once more.
+  void StopOnceSentAgain(const std::string& command) {
+    const Strings before = server.commands();
+    const auto times = std::count(before.begin(), before.end(), command);
+    QueueStop(command, times);
+  }
+  void QueueStop(const std::string& command, std::ptrdiff_t timesBefore) {
+    ui.QueueEvent([this, command, timesBefore] {
+      const Strings all = server.commands();
+      if (std::count(all.begin(), all.end(), command) == timesBefore) {
+        return QueueStop(command, timesBefore);
+      }
+      app.cancel.Request();
+    });
   }
 
   size_t sent = 0;
@@ -132,6 +149,27 @@ TEST_F(PassiveModeTest, ActiveModeThatCannotConnectGivesWayToPassiveOnceAndForTh
   }
 }
 
+TEST_F(PassiveModeTest, PassiveModeLearntFromAFailureOutlastsAStoppedListing) {
+  server.On("PORT", ServerReply::Text("500 Illegal PORT command.\r\n"));
+  server.On("EPSV", ServerReply::Epsv());
+  server.On("LIST", Listing());
+  EXPECT_TRUE(ListsWhole()) << session.lastMessage;
+
+  // Stopped in the middle of its data; its closing reply never comes.
+  server.On("EPSV", ServerReply::Epsv());
+  server.On("LIST", ServerReply::Trickle("150 Here it comes.\r\n", kListing, 10000, ""));
+  StopOnceSentAgain("LIST");
+  StringSink sink;
+  EXPECT_EQ(session.remoteDirectory.RetrieveListing(sink), -1);
+  NewCommands();
+
+  // Back in step, and still passive.
+  server.On("EPSV", ServerReply::Epsv());
+  server.On("LIST", Listing());
+  EXPECT_TRUE(ListsWhole()) << session.lastMessage;
+  EXPECT_EQ(NewCommands(), (Strings{"NOOP", "TYPE I", "EPSV", "LIST"}));
+}
+
 TEST_F(PassiveModeTest, TransfersResumeInPassiveModeWithTheRestartRightBeforeTheCommand) {
   Sandbox sandbox;
   const std::string content = PatternBytes(30000, 9);
@@ -148,8 +186,8 @@ TEST_F(PassiveModeTest, TransfersResumeInPassiveModeWithTheRestartRightBeforeThe
   EXPECT_EQ(transfer.Download("/whole.bin", "\\part.bin", true, false), TransferResult::Moved)
       << session.lastMessage;
   EXPECT_TRUE(ReadFile(sandbox.Device("part.bin")) == content);
-  EXPECT_EQ(NewCommands(),
-            (Strings{"TYPE I", "SIZE /whole.bin", "TYPE I", "EPSV", "REST 10000", "RETR /whole.bin"}));
+  EXPECT_EQ(NewCommands(), (Strings{"TYPE I", "SIZE /whole.bin", "TYPE I", "EPSV", "REST 10000",
+                                    "RETR /whole.bin"}));
 
   server.On("EPSV", ServerReply::Epsv());
   server.On("STOR", ServerReply::ReceiveData("150 Ok to send.\r\n", "226 Stored.\r\n"));

@@ -60,12 +60,12 @@ TEST(PassiveReplyTest, AnUnroutableReportedAddressGivesWayToTheControlPeer) {
     const char* reported;
     bool unroutable;
   } cases[] = {
-      {"10.1.2.3", true},      {"172.16.0.1", true},     {"172.31.255.255", true},
-      {"192.168.0.10", true},  {"100.64.0.1", true},     {"169.254.1.1", true},
-      {"127.0.0.1", true},     {"0.0.0.0", true},        {"224.0.0.1", true},
+      {"10.1.2.3", true},        {"172.16.0.1", true},     {"172.31.255.255", true},
+      {"192.168.0.10", true},    {"100.64.0.1", true},     {"169.254.1.1", true},
+      {"127.0.0.1", true},       {"0.0.0.0", true},        {"224.0.0.1", true},
       {"255.255.255.255", true}, {"not an address", true}, {"1.2.3", true},
-      {"172.15.0.1", false},   {"172.32.0.1", false},    {"100.63.0.1", false},
-      {"100.128.0.1", false},  {"192.169.0.1", false},   {"203.0.113.7", false},
+      {"172.15.0.1", false},     {"172.32.0.1", false},    {"100.63.0.1", false},
+      {"100.128.0.1", false},    {"192.169.0.1", false},   {"203.0.113.7", false},
       {"8.8.8.8", false},
   };
   for (const auto& c : cases) {

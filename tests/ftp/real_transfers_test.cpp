@@ -38,7 +38,8 @@ std::string ServerAndModeName(const ::testing::TestParamInfo<ServerAndMode>& inf
          (info.param.passive ? "_passive" : "_active");
 }
 
-class RealTransferTest : public RealServerBase, public ::testing::WithParamInterface<ServerAndMode> {
+class RealTransferTest : public RealServerBase,
+                         public ::testing::WithParamInterface<ServerAndMode> {
  protected:
   void SetUp() override {
     StartServer(GetParam().kind);

@@ -221,18 +221,24 @@ TEST_F(TransferTest, RefusalsFailTheTransferWithTheServersReplyAndKeepTheDeviceF
     std::string lastMessage;
     bool localTouched;  // the transfer began writing the device file
   } cases[] = {
-      {"TYPE refused", {{"TYPE", ServerReply::Text("504 Not implemented.\r\n")}},
-       "504 Not implemented.\r\n", false},
+      {"TYPE refused",
+       {{"TYPE", ServerReply::Text("504 Not implemented.\r\n")}},
+       "504 Not implemented.\r\n",
+       false},
       {"PORT refused, and passive mode too",
        {{"PORT", ServerReply::Text("500 Illegal PORT command.\r\n")},
         {"EPSV", ServerReply::Text("500 Unknown command.\r\n")},
         {"PASV", ServerReply::Text("500 Unknown command.\r\n")}},
-       "500 Unknown command.\r\n", false},
-      {"missing remote file", {{"RETR", ServerReply::Text("550 Failed to open file.\r\n")}},
-       "550 Failed to open file.\r\n", false},
+       "500 Unknown command.\r\n",
+       false},
+      {"missing remote file",
+       {{"RETR", ServerReply::Text("550 Failed to open file.\r\n")}},
+       "550 Failed to open file.\r\n",
+       false},
       {"transfer aborted after the data",
        {{"RETR", Sends(kContent, "426 Failure writing network stream.\r\n")}},
-       "426 Failure writing network stream.\r\n", true},
+       "426 Failure writing network stream.\r\n",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "fw/Document.h"
 #include "fw/Frame.h"
 #include "fw/Keys.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "fw/headless/HeadlessFrame.h"
 
@@ -66,7 +67,6 @@ class App : public fw::CommandTarget {
 class CommandRoutingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = fw::SetBackend(&ui_);
     fw::FrameTemplate t;
     t.menus = {{"&Edit",
                 {{"Shared", kCmdShared},
@@ -84,11 +84,10 @@ class CommandRoutingTest : public ::testing::Test {
     });
     frame_->SetRouter(&router_);
   }
-  void TearDown() override { fw::SetBackend(previous_); }
   fw::headless::Frame& frame() { return static_cast<fw::headless::Frame&>(*frame_); }
 
   fw::headless::HeadlessBackend ui_;
-  fw::Backend* previous_ = nullptr;
+  fw::ScopedBackend useBackend_{ui_};
   std::unique_ptr<fw::Frame> frame_;
   fw::CommandRouter router_;
   CountingView tree_, list_;

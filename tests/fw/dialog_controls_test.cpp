@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fw/Dialog.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "fw/headless/HeadlessDialogPeer.h"
 
@@ -20,10 +21,8 @@ constexpr int kList = 1010;
 
 class DialogControlsTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = fw::SetBackend(&ui_); }
-  void TearDown() override { fw::SetBackend(previous_); }
   fw::headless::HeadlessBackend ui_;
-  fw::Backend* previous_ = nullptr;
+  fw::ScopedBackend useBackend_{ui_};
 };
 
 // A folder picker in miniature: its handlers, set once in the constructor,

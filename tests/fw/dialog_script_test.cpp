@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fw/Dialog.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 
 namespace {
@@ -57,10 +58,8 @@ class PlatformDialog : public fw::Dialog {
 
 class DialogScriptTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = fw::SetBackend(&ui_); }
-  void TearDown() override { fw::SetBackend(previous_); }
   fw::headless::HeadlessBackend ui_;
-  fw::Backend* previous_ = nullptr;
+  fw::ScopedBackend useBackend_{ui_};
 };
 
 TEST_F(DialogScriptTest, ScriptDrivesTheHandlersAndTheRecordKeepsTheValues) {

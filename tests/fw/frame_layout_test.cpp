@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fw/Frame.h"
+#include "fw/ScopedBackend.h"
 #include "fw/SplitLayout.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "fw/headless/HeadlessFrame.h"
@@ -25,7 +26,6 @@ TEST(SplitLayoutTest, RowZeroGetsItsHeightAndRowOneTheRest) {
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = fw::SetBackend(&ui_);
     fw::FrameTemplate t;
     t.size = {240, 406};
     t.menus = {{"&View", {{"&Toolbar", fw::kCmdViewToolBar}, {"Exit", fw::kCmdAppExit}}}};
@@ -36,10 +36,9 @@ class FrameTest : public ::testing::Test {
     owned_ = ui_.CreateFrame(t);
     frame_ = static_cast<fw::headless::Frame*>(owned_.get());
   }
-  void TearDown() override { fw::SetBackend(previous_); }
 
   fw::headless::HeadlessBackend ui_;
-  fw::Backend* previous_ = nullptr;
+  fw::ScopedBackend useBackend_{ui_};
   std::unique_ptr<fw::Frame> owned_;
   fw::headless::Frame* frame_ = nullptr;
 };
@@ -113,7 +112,7 @@ TEST(PumpTest, FiltersDropToolBarEventsAndHoldBackNonPointerEvents) {
 
 TEST(TimerTest, TimersTickOnTheVirtualClockInTimeOrder) {
   fw::headless::HeadlessBackend ui;
-  fw::Backend* previous = fw::SetBackend(&ui);
+  fw::ScopedBackend useBackend(ui);
   std::vector<std::string> ticks;
   fw::Timer second([&] { ticks.push_back("1s@" + std::to_string(ui.now())); });
   std::unique_ptr<fw::Timer> once;
@@ -130,7 +129,6 @@ TEST(TimerTest, TimersTickOnTheVirtualClockInTimeOrder) {
   ui.AdvanceTime(5000);
   EXPECT_EQ(ticks.size(), 4u);
   EXPECT_FALSE(second.IsRunning());
-  fw::SetBackend(previous);
 }
 
 // An application that quits from a timer, as a command-line run would.
@@ -148,12 +146,11 @@ class TimedApp : public fw::Application {
 
 TEST(TimerTest, HeadlessApplicationRunsUntilItsTimerQuits) {
   fw::headless::HeadlessBackend ui;
-  fw::Backend* previous = fw::SetBackend(&ui);
+  fw::ScopedBackend useBackend(ui);
   TimedApp app;
   EXPECT_EQ(ui.RunApplication(app), 3);
   EXPECT_EQ(ui.now(), 500);
   EXPECT_GE(app.idles, 1);
-  fw::SetBackend(previous);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fw/Backend.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "fw/headless/HeadlessDialogPeer.h"
 #include "fw/headless/HeadlessTree.h"
@@ -25,12 +26,10 @@ using ::testing::UnorderedElementsAre;
 class DirectoryTreeTest : public ::testing::Test {
  protected:
   DirectoryTreeTest() {
-    previous = fw::SetBackend(&ui);
     MakeFolders(sandbox.Device("Windows/Fonts"));
     MakeFolders(sandbox.Device("My Documents"));
     test::WriteFile(sandbox.Device("readme.txt"), "not a folder");
   }
-  ~DirectoryTreeTest() override { fw::SetBackend(previous); }
 
   std::vector<std::string> ChildTexts(fw::TreeItem item) const {
     std::vector<std::string> texts;
@@ -41,7 +40,7 @@ class DirectoryTreeTest : public ::testing::Test {
 
   test::Sandbox sandbox;
   fw::headless::HeadlessBackend ui;
-  fw::Backend* previous = nullptr;
+  fw::ScopedBackend useBackend_{ui};
   fw::headless::TreeCtrl control{fw::TreeStyle{.checkBoxes = false}};
 };
 

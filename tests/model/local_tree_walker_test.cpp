@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "fw/Backend.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "model/LocalTreeWalker.h"
 #include "model/TransactionFile.h"
@@ -28,9 +29,6 @@ using Copy = std::pair<std::string, std::string>;  // source, destination
 
 class LocalTreeWalkerTest : public ::testing::Test {
  protected:
-  LocalTreeWalkerTest() { previous = fw::SetBackend(&ui); }
-  ~LocalTreeWalkerTest() override { fw::SetBackend(previous); }
-
   std::string Native(const std::string& relative) const { return sandbox.Device(relative); }
   // Writes a file below the device root, making its folders first.
   void Put(const std::string& relative, const std::string& bytes) const {
@@ -71,7 +69,7 @@ class LocalTreeWalkerTest : public ::testing::Test {
 
   test::Sandbox sandbox;
   fw::headless::HeadlessBackend ui;
-  fw::Backend* previous = nullptr;
+  fw::ScopedBackend useBackend_{ui};
 };
 
 TEST_F(LocalTreeWalkerTest, CopyRootsPutTheSourcesLastComponentBelowTheDestination) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "model/TransactionFile.h"
 #include "tests/support/TempFolder.h"
@@ -397,7 +398,7 @@ TEST_F(TransactionFileTest, OpenCreatesMissingFilesPrivatelyAndTruncatesOnlyOnCr
 
 TEST_F(TransactionFileTest, FailedOpenShowsTheMessageUnlessQuiet) {
   fw::headless::HeadlessBackend backend;
-  fw::Backend* previous = fw::SetBackend(&backend);
+  fw::ScopedBackend useBackend(backend);
   const std::string unreachable[] = {"\\missing\\job.ftx", "\\", ""};
   for (const std::string& bad : unreachable) {
     SCOPED_TRACE(bad);
@@ -412,7 +413,6 @@ TEST_F(TransactionFileTest, FailedOpenShowsTheMessageUnlessQuiet) {
     EXPECT_EQ(backend.messages()[0].icon, fw::Icon::None);
     EXPECT_FALSE(file.readRecord());
   }
-  fw::SetBackend(previous);
 }
 
 TEST_F(TransactionFileTest, JobFileLivesInTheDataFolder) {

@@ -4,6 +4,7 @@
 
 #include "app/Settings.h"
 #include "fw/Backend.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "ops/DeleteConfirmation.h"
 #include "ops/IconListDialog.h"
@@ -22,9 +23,6 @@ const char* const kAskTail =
 
 class DeleteConfirmationTest : public ::testing::Test {
  protected:
-  DeleteConfirmationTest() { previous = fw::SetBackend(&ui); }
-  ~DeleteConfirmationTest() override { fw::SetBackend(previous); }
-
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const auto& m : ui.messages()) texts.push_back(m.text);
@@ -35,7 +33,7 @@ class DeleteConfirmationTest : public ::testing::Test {
   platform::SettingsStore store{folder / "settings.ini"};
   Settings settings{store};
   fw::headless::HeadlessBackend ui;
-  fw::Backend* previous = nullptr;
+  fw::ScopedBackend useBackend_{ui};
   Clipboard clipboard;
 };
 

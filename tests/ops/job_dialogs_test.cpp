@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "fw/Backend.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "model/JobRows.h"
 #include "ops/ClipboardContentDialog.h"
@@ -33,9 +34,6 @@ std::vector<Row> Rows(const IconListDialog& dialog) {
 
 class JobDialogsTest : public ::testing::Test {
  protected:
-  JobDialogsTest() { previous = fw::SetBackend(&ui); }
-  ~JobDialogsTest() override { fw::SetBackend(previous); }
-
   // The job file of a paste that ran partly: a pending cut upload, a done
   // download, a failed move and a scheme record.
   void WriteJobFile(TransactionFile& job) {
@@ -71,7 +69,7 @@ class JobDialogsTest : public ::testing::Test {
 
   test::Sandbox sandbox;
   fw::headless::HeadlessBackend ui;
-  fw::Backend* previous = nullptr;
+  fw::ScopedBackend useBackend_{ui};
 };
 
 TEST_F(JobDialogsTest, JobInfoListsWhatIsLeftToDo) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "fw/Backend.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "tests/support/TempFolder.h"
 
@@ -61,14 +62,11 @@ inline bool WaitForFile(const std::string& path) {
 // Installs the headless backend for one test.
 class HeadlessSetupTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = fw::SetBackend(&ui_); }
-  void TearDown() override { fw::SetBackend(previous_); }
-
   fw::headless::HeadlessBackend ui_;
   DistributionFolder dist_;
 
  private:
-  fw::Backend* previous_ = nullptr;
+  fw::ScopedBackend useBackend_{ui_};
 };
 
 }  // namespace setup::test

@@ -135,8 +135,7 @@ std::string VsftpdConfig(int port, const std::string& root, RealFtpServer::DataM
          << "secure_chroot_dir=/var/run/vsftpd/empty\n"
          << "port_enable=" << (modes == RealFtpServer::DataModes::PassiveOnly ? "NO" : "YES")
          << "\n"
-         << "pasv_enable=" << (modes == RealFtpServer::DataModes::ActiveOnly ? "NO" : "YES")
-         << "\n"
+         << "pasv_enable=" << (modes == RealFtpServer::DataModes::ActiveOnly ? "NO" : "YES") << "\n"
          << "connect_from_port_20=NO\n"
          << "seccomp_sandbox=NO\n"
          << "use_localtime=NO\n";
@@ -184,7 +183,8 @@ RealFtpServer::RealFtpServer(Kind kind, DataModes modes) : kind_(kind), modes_(m
   std::string why = Unavailable(kind);
   if (!why.empty()) throw std::runtime_error(why);
   if (modes != DataModes::Both && IsPackagedServer(kind)) {
-    throw std::runtime_error(std::string(Name(kind)) + " runs with both data-connection modes only");
+    throw std::runtime_error(std::string(Name(kind)) +
+                             " runs with both data-connection modes only");
   }
   if (LogsInSystemUser(kind)) {
     if (!EnsureServerUser()) throw std::runtime_error("cannot create the FTP test user");
@@ -233,8 +233,10 @@ bool RealFtpServer::TryStart(int port) {
   } else {
     std::string scriptPath = work_ / "server.py";
     std::ofstream(scriptPath) << kPyftpdlibScript;
-    args = {kPython, scriptPath, "127.0.0.1", std::to_string(port), root(), kUser, kPassword,
-            modes_ == DataModes::ActiveOnly ? "active-only" : "passive-only"};
+    args = {kPython,     scriptPath,
+            "127.0.0.1", std::to_string(port),
+            root(),      kUser,
+            kPassword,   modes_ == DataModes::ActiveOnly ? "active-only" : "passive-only"};
   }
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());

@@ -150,7 +150,7 @@ class ScriptedFtpServer {
   bool connectOnPort_ = false;
   std::string dataHost_;
   int dataPort_ = 0;
-  int earlyDataFd_ = -1;    // connected at PORT time, used by the next transfer
+  int earlyDataFd_ = -1;      // connected at PORT time, used by the next transfer
   int passiveListenFd_ = -1;  // opened at EPSV/PASV, accepted from by the next transfer
   bool strict_ = false;
   std::mutex writeMutex_;  // one writer at a time on the control connection

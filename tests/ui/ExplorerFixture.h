@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CBrindleApp.h"
+#include "fw/ScopedBackend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "fw/headless/HeadlessFrame.h"
 #include "platform/SettingsStore.h"
@@ -18,11 +19,9 @@ namespace tallow::test {
 
 class ExplorerFixture : public ::testing::Test {
  protected:
-  void SetUp() override { fw::SetBackend(&ui); }
   void TearDown() override {
     explorer.reset();
     app.reset();
-    fw::SetBackend(nullptr);
   }
 
   // Settings as an earlier run left them.
@@ -74,6 +73,7 @@ class ExplorerFixture : public ::testing::Test {
 
   Sandbox sandbox;
   fw::headless::HeadlessBackend ui;
+  fw::ScopedBackend useBackend{ui};
   std::unique_ptr<CBrindleApp> app;
   std::unique_ptr<Explorer> explorer;
 };
