@@ -2,8 +2,8 @@
 
 #include "app/OperationScope.h"
 #include "app/StringTable.h"
-#include "fw/Backend.h"
 #include "ftp/FtpSession.h"
+#include "fw/Backend.h"
 #include "model/Clipboard.h"
 #include "ops/CTransferDlg.h"
 #include "ops/JobEngine.h"

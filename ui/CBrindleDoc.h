@@ -70,6 +70,11 @@ class CBrindleDoc : public fw::Document {
   // The first shortcut named `oldName` gets `newName` and the file is saved;
   // false when there is no such shortcut.
   bool renameVirtualShortcut(const std::string& oldName, const std::string& newName);
+  // Opening FTP shortcut `index`: logs in with its account (asking for the
+  // password when it holds the ask marker) unless that account is the
+  // present one; another server's session is logged out first. A failed
+  // log-in shows the server's reply. True when logged in with it.
+  bool logInForShortcut(std::size_t index);
 
   int onlyIfNewer = 0;
   // The open automatic transaction (its path is empty when none is open).

@@ -3,8 +3,8 @@
 // is TransactionCommands' and TransactionRunner's; this file gives them the
 // session, its present account and the views' destination.
 #include "app/StringTable.h"
-#include "fw/Backend.h"
 #include "ftp/FtpSession.h"
+#include "fw/Backend.h"
 #include "ops/JobEngine.h"
 #include "ops/JobRecovery.h"
 #include "platform/DevicePath.h"
@@ -33,7 +33,8 @@ class BusyDocument {
 // The runner over the explorer's session; lives for one command.
 struct ExplorerRunner {
   ExplorerRunner(FtpSession& session, Clipboard& clipboard, TransactionCommands& transaction)
-      : logIn(session), engine(session, clipboard),
+      : logIn(session),
+        engine(session, clipboard),
         runner(session, logIn, engine, clipboard, transaction) {}
   ExplorerSessionLogIn logIn;
   JobEngine engine;
@@ -43,9 +44,8 @@ struct ExplorerRunner {
 }  // namespace
 
 void CBrindleDoc::OnNewTransaction() {
-  const FtpAccount current = app_.loggedIn && app_.ftpSession != nullptr
-                                 ? PresentAccount(*app_.ftpSession)
-                                 : FtpAccount{};
+  const FtpAccount current =
+      app_.loggedIn && app_.ftpSession != nullptr ? PresentAccount(*app_.ftpSession) : FtpAccount{};
   transaction.newTransaction(current);
 }
 

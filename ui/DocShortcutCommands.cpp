@@ -1,10 +1,11 @@
 // The document's shortcut commands: "Paste Shortcuts" (shell shortcuts in a
 // local folder) and the virtual shortcut table — loading and saving
 // "VShort.cfg", Insert and Remove Virtual Shortcut, and renaming one.
+#include "accounts/AccountCommands.h"
 #include "app/AskPasswordMarker.h"
 #include "app/StringTable.h"
-#include "fw/Backend.h"
 #include "ftp/FtpSession.h"
+#include "fw/Backend.h"
 #include "model/ShortcutFiles.h"
 #include "model/VirtualShortcuts.h"
 #include "platform/DataFolder.h"
@@ -58,8 +59,8 @@ void CBrindleDoc::OnInsertVirtualShortcut() {
     FtpAccount account;
     if (kind == kFtpFolder) {
       if (app_.ftpSession != nullptr) account = PresentAccount(*app_.ftpSession);
-      if (fw::ShowMessage(LoadResString(IDS_SAVE_PASSWORD_QUESTION), Caption(),
-                          fw::Icon::Question, fw::Buttons::YesNo) != fw::Answer::Yes)
+      if (fw::ShowMessage(LoadResString(IDS_SAVE_PASSWORD_QUESTION), Caption(), fw::Icon::Question,
+                          fw::Buttons::YesNo) != fw::Answer::Yes)
         account.password = std::string(kAskPasswordMarker);
     }
     shortcutNames.push_back(clipboard.path(i));
@@ -96,6 +97,28 @@ void CBrindleDoc::OnRemoveVirtualShortcut() {
   selectedShortcut = -1;
   saveVirtualShortcuts();
   UpdateAllViews(nullptr, HINT_SHOW_TOP);
+}
+
+bool CBrindleDoc::logInForShortcut(std::size_t index) {
+  FtpSession* session = app_.ftpSession;
+  if (session == nullptr || index >= shortcutNames.size()) return false;
+  const FtpAccount wanted{shortcutServers[index], shortcutUsers[index], shortcutPasswords[index]};
+  if (app_.loggedIn) {
+    const FtpAccount present = PresentAccount(*session);
+    if (present.server == wanted.server && present.userName == wanted.userName) return true;
+    app_.loggedIn = false;  // one server at a time: the shortcut's account replaces it
+    session->LogOut();
+  }
+  ExplorerSessionLogIn logIn(*session);
+  logIn.currentAccount() = wanted;
+  const LogInOutcome outcome = logIn.LogIn(MakeLogInRequest(wanted, app_.settings()));
+  if (outcome == LogInOutcome::LoggedIn) {
+    app_.loggedIn = true;
+    return true;
+  }
+  if (outcome == LogInOutcome::Failed)
+    fw::ShowMessage(logIn.LastMessage(), Caption(), fw::Icon::Exclamation);
+  return false;
 }
 
 bool CBrindleDoc::renameVirtualShortcut(const std::string& oldName, const std::string& newName) {

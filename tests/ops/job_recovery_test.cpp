@@ -154,11 +154,11 @@ TEST_P(JobRecoveryTest, KilledPasteIsFinishedByTheRecoveryRun) {
   EXPECT_FALSE(TransactionFile::jobFileHasErrors());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Crash, JobRecoveryTest,
-    ::testing::Values(CrashCase{"Download", "/pub", kFtpFile, "dst", Side::Local},
-                      CrashCase{"Upload", "src", kLocalFile, "in", Side::Ftp}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Crash, JobRecoveryTest,
+                         ::testing::Values(CrashCase{"Download", "/pub", kFtpFile, "dst",
+                                                     Side::Local},
+                                           CrashCase{"Upload", "src", kLocalFile, "in", Side::Ftp}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // Without a log-in every transfer would fail and the job's statuses would be
 // overwritten: the run is refused and the job file stays as it was.

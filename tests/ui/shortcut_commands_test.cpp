@@ -9,9 +9,11 @@
 #include <string>
 
 #include "app/AskPasswordMarker.h"
+#include "ftp/FtpSession.h"
 #include "model/VirtualShortcuts.h"
 #include "platform/DataFolder.h"
 #include "platform/ShortcutTarget.h"
+#include "tests/support/RealFtpServer.h"
 #include "tests/ui/ExplorerFixture.h"
 #include "ui/CommandIds.h"
 
@@ -54,7 +56,8 @@ TEST_F(ShortcutCommandsTest, PasteShortcutsNamesFreshShortcutsAndPassesFtpEntrie
     return count;
   };
   EXPECT_EQ(entries(), 2) << "one shortcut per paste, none for the FTP file";
-  for (const char* name : {"dst\\Shortcut to report.final.lnk", "dst\\Shortcut 1 to report.final.lnk"}) {
+  for (const char* name :
+       {"dst\\Shortcut to report.final.lnk", "dst\\Shortcut 1 to report.final.lnk"}) {
     const auto target = platform::ShortcutTarget(name);
     ASSERT_TRUE(target) << name;
     EXPECT_EQ(*target, "\\src\\report.final.txt");
@@ -116,6 +119,38 @@ TEST_F(ShortcutCommandsTest, InsertRenameAndRemoveKeepVShortCfgAndTheListTogethe
   Start();
   EXPECT_EQ(doc().shortcutNames, std::vector<std::string>{"Documents"});
   EXPECT_EQ(doc().shortcutPaths, std::vector<std::string>{"docs"});
+}
+
+// Opening an FTP shortcut logs in with the shortcut's own account; a wrong
+// password shows the server's reply and leaves the session logged out.
+TEST_F(ShortcutCommandsTest, OpeningAnFtpShortcutLogsInWithItsAccount) {
+  const auto kind = RealFtpServer::Preferred();
+  if (std::string why = RealFtpServer::Unavailable(kind); !why.empty()) GTEST_SKIP() << why;
+  RealFtpServer server(kind);
+  MakeFolders(server.root() + "/site");
+  server.HandRootToServerUser();
+  const std::string address = "127.0.0.1:" + std::to_string(server.port());
+  ASSERT_TRUE(SaveVirtualShortcuts(
+      platform::DataFolder(),
+      {{"wrong", "/site", kFtpFolder, address, RealFtpServer::kUser, "not the password"},
+       {"site", "/site", kFtpFolder, address, RealFtpServer::kUser, RealFtpServer::kPassword}}));
+  Start();
+  auto rowOf = [this](const std::string& text) {
+    const auto texts = ListTexts();
+    return static_cast<int>(std::find(texts.begin(), texts.end(), text) - texts.begin());
+  };
+
+  ASSERT_LT(rowOf("wrong"), list().GetItemCount());
+  list().UserDoubleClick(rowOf("wrong"));
+  EXPECT_FALSE(app->loggedIn);
+  ASSERT_FALSE(ui.messages().empty());
+  EXPECT_EQ(ui.messages().back().icon, fw::Icon::Exclamation);
+
+  ASSERT_LT(rowOf("site"), list().GetItemCount());
+  list().UserDoubleClick(rowOf("site"));
+  EXPECT_TRUE(app->loggedIn) << ui.messages().back().text;
+  EXPECT_EQ(app->ftpSession->connectedUser, RealFtpServer::kUser);
+  if (app->loggedIn) app->ftpSession->LogOut();
 }
 
 }  // namespace
