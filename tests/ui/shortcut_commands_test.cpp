@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "accounts/AccountKey.h"
+#include "accounts/AccountModes.h"
 #include "app/AskPasswordMarker.h"
 #include "ftp/FtpSession.h"
 #include "model/VirtualShortcuts.h"
@@ -121,8 +123,9 @@ TEST_F(ShortcutCommandsTest, InsertRenameAndRemoveKeepVShortCfgAndTheListTogethe
   EXPECT_EQ(doc().shortcutPaths, std::vector<std::string>{"docs"});
 }
 
-// Opening an FTP shortcut logs in with the shortcut's own account; a wrong
-// password shows the server's reply and leaves the session logged out.
+// Opening an FTP shortcut logs in with the shortcut's own account, in the
+// data-connection mode saved for that account; a wrong password shows the
+// server's reply and leaves the session logged out.
 TEST_F(ShortcutCommandsTest, OpeningAnFtpShortcutLogsInWithItsAccount) {
   const auto kind = RealFtpServer::Preferred();
   if (std::string why = RealFtpServer::Unavailable(kind); !why.empty()) GTEST_SKIP() << why;
@@ -134,6 +137,9 @@ TEST_F(ShortcutCommandsTest, OpeningAnFtpShortcutLogsInWithItsAccount) {
       platform::DataFolder(),
       {{"wrong", "/site", kFtpFolder, address, RealFtpServer::kUser, "not the password"},
        {"site", "/site", kFtpFolder, address, RealFtpServer::kUser, RealFtpServer::kPassword}}));
+  Store([&address](Settings& s) {
+    SetAccountPassiveMode(s, MakeAccountKey(RealFtpServer::kUser, address), true);
+  });
   Start();
   auto rowOf = [this](const std::string& text) {
     const auto texts = ListTexts();
@@ -150,6 +156,7 @@ TEST_F(ShortcutCommandsTest, OpeningAnFtpShortcutLogsInWithItsAccount) {
   list().UserDoubleClick(rowOf("site"));
   EXPECT_TRUE(app->loggedIn) << ui.messages().back().text;
   EXPECT_EQ(app->ftpSession->connectedUser, RealFtpServer::kUser);
+  EXPECT_TRUE(app->ftpSession->passive()) << "the account's own mode";
   if (app->loggedIn) app->ftpSession->LogOut();
 }
 
