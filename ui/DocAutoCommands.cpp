@@ -2,6 +2,8 @@
 // run of a transaction, and "Try To &Recover...". The transaction file work
 // is TransactionCommands' and TransactionRunner's; this file gives them the
 // session, its present account and the views' destination.
+#include <filesystem>
+
 #include "app/StringTable.h"
 #include "ftp/FtpSession.h"
 #include "fw/Backend.h"
@@ -81,10 +83,18 @@ void CBrindleDoc::OnShowTransaction() { transaction.showTransaction(); }
 void CBrindleDoc::OnViewTransactionReport() { OpenLocalFile(transaction.reportPath()); }
 
 void CBrindleDoc::runCommandLineTransaction(const std::string& text) {
-  // A POSIX path (the usual form on a command line) counts from the device
-  // root like every path of the program; the message names it as typed.
-  const std::string path = text.starts_with('/') ? platform::ToDevicePath(text) : text;
-  if (auto problem = TransactionPathProblem(path, text)) {
+  // A path in the program's own form ("\..." or quoted) is a device path; any
+  // other is a shell's path, taken from the working directory like
+  // tallow-run takes it, and named in a message as that absolute path.
+  const bool shellPath = !text.starts_with('\\') && !text.starts_with('"');
+  std::string shown = text;
+  if (shellPath) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(text, error);
+    if (!error) shown = absolute.lexically_normal().string();
+  }
+  const std::string path = shellPath ? platform::ToDevicePath(shown) : text;
+  if (auto problem = TransactionPathProblem(path, shown)) {
     fw::ShowMessage(*problem, LoadResString(IDS_TALLOW), fw::Icon::Exclamation);
     return;
   }

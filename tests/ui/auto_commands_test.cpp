@@ -129,6 +129,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPathCase{"NotATransaction", "notes.txt", 0, "is not a transaction"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A shell's relative path counts from the working directory and is named
+// as the whole path; the program's own form counts from the device root.
+TEST_F(AutoCommandsTest, CommandLinePathsRelativeToTheWorkingDirectoryOrTheDevice) {
+  StartWith("no-such-plan.ftx");
+  ASSERT_EQ(Exclamations().size(), 1u);
+  const std::string whole = (fs::current_path() / "no-such-plan.ftx").string();
+  EXPECT_NE(Exclamations()[0].text.find(whole), std::string::npos) << Exclamations()[0].text;
+  Quit();
+
+  MakeTransaction("\\plan.ftx", {"127.0.0.1:1", "bob", "pw", 0});
+  ui.ClearMessages();
+  StartWith("\\plan.ftx");
+  ASSERT_EQ(Exclamations().size(), 1u) << "the run's failed log-in, nothing about the path";
+  EXPECT_EQ(Exclamations()[0].text.find("plan.ftx"), std::string::npos) << Exclamations()[0].text;
+}
+
 // A transaction whose server cannot be reached: the command line loads and
 // executes it, the failed log-in lands in the report and in a message, and
 // the program quits afterwards.
