@@ -48,19 +48,26 @@ const fw::CommandTable<CBrindleDoc> CBrindleDoc::kCommands{
     {kCmdDisconnect, &CBrindleDoc::OnDisconnect, &CBrindleDoc::OnUpdateDisconnect},
     {kCmdUseFirewall, &CBrindleDoc::OnUseFirewall, &CBrindleDoc::OnUpdateUseFirewall},
     {kCmdSettings, &CBrindleDoc::OnSettings},
-    // Recovery, virtual shortcuts and transactions come with the copy engine.
-    {kCmdTryToRecover, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdInsertVirtualShortcut, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdRemoveVirtualShortcut, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdNewTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdLoadTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdCloseTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdAppendTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdClearTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdExecuteTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdTransactionProperties, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdShowTransaction, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
-    {kCmdViewTransactionReport, nullptr, &CBrindleDoc::OnUpdateNotYetAvailable},
+    {kCmdTryToRecover, &CBrindleDoc::OnTryToRecover, &CBrindleDoc::OnUpdateTryToRecover},
+    {kCmdInsertVirtualShortcut, &CBrindleDoc::OnInsertVirtualShortcut,
+     &CBrindleDoc::OnUpdateInsertVirtualShortcut},
+    {kCmdRemoveVirtualShortcut, &CBrindleDoc::OnRemoveVirtualShortcut,
+     &CBrindleDoc::OnUpdateRemoveVirtualShortcut},
+    {kCmdNewTransaction, &CBrindleDoc::OnNewTransaction, &CBrindleDoc::OnUpdateTransactionFile},
+    {kCmdLoadTransaction, &CBrindleDoc::OnLoadTransaction, &CBrindleDoc::OnUpdateTransactionFile},
+    {kCmdCloseTransaction, &CBrindleDoc::OnCloseTransaction,
+     &CBrindleDoc::OnUpdateOpenTransaction},
+    {kCmdAppendTransaction, &CBrindleDoc::OnAppendTransaction,
+     &CBrindleDoc::OnUpdateOpenTransaction},
+    {kCmdClearTransaction, &CBrindleDoc::OnClearTransaction,
+     &CBrindleDoc::OnUpdateOpenTransaction},
+    {kCmdExecuteTransaction, &CBrindleDoc::OnExecuteTransaction,
+     &CBrindleDoc::OnUpdateOpenTransaction},
+    {kCmdTransactionProperties, &CBrindleDoc::OnTransactionProperties,
+     &CBrindleDoc::OnUpdateOpenTransaction},
+    {kCmdShowTransaction, &CBrindleDoc::OnShowTransaction, &CBrindleDoc::OnUpdateOpenTransaction},
+    {kCmdViewTransactionReport, &CBrindleDoc::OnViewTransactionReport,
+     &CBrindleDoc::OnUpdateOpenTransaction},
 };
 
 CBrindleDoc::CBrindleDoc(CBrindleApp& app) : app_(app) {
@@ -69,7 +76,7 @@ CBrindleDoc::CBrindleDoc(CBrindleApp& app) : app_(app) {
   listStyle = settings.ReadInt("View", "Type");
   showHidden = settings.ReadInt("View", "HiddenFiles");
   showSystem = settings.ReadInt("View", "SystemFiles");
-  transactionPath = app_.commandLine();
+  loadVirtualShortcuts();
   fileLauncher = [](const std::string& path, std::string* error) {
     return platform::OpenWithDefaultApplication(path, error);
   };

@@ -15,6 +15,7 @@
 #include "fw/Document.h"
 #include "model/Clipboard.h"
 #include "ops/RefreshFolderList.h"
+#include "transactions/TransactionCommands.h"
 
 namespace platform {
 class DialUpNetwork;
@@ -26,7 +27,7 @@ class DialUpLink;
 
 class CBrindleDoc : public fw::Document {
  public:
-  // Reads the view options; takes the command line as the transaction path.
+  // Reads the view options and the virtual shortcuts.
   explicit CBrindleDoc(CBrindleApp& app);
   // Writes the view options back when "General"/"SaveOnExit" is 1.
   ~CBrindleDoc() override;
@@ -59,8 +60,25 @@ class CBrindleDoc : public fw::Document {
   bool OnCommand(fw::CommandId id) override;
   bool OnUpdateCommand(fw::CommandUi& ui) override;
 
+  // The command line's transaction, at the first idle moment: a path that
+  // cannot be run is named in a message (exclamation icon); otherwise the
+  // transaction is loaded and executed (DocAutoCommands.cpp).
+  void runCommandLineTransaction(const std::string& path);
+
+  // The virtual shortcut table and "VShort.cfg" (DocShortcutCommands.cpp).
+  void loadVirtualShortcuts();
+  // The first shortcut named `oldName` gets `newName` and the file is saved;
+  // false when there is no such shortcut.
+  bool renameVirtualShortcut(const std::string& oldName, const std::string& newName);
+  // Opening FTP shortcut `index`: logs in with its account (asking for the
+  // password when it holds the ask marker) unless that account is the
+  // present one; another server's session is logged out first. A failed
+  // log-in shows the server's reply. True when logged in with it.
+  bool logInForShortcut(std::size_t index);
+
   int onlyIfNewer = 0;
-  std::string transactionPath;
+  // The open automatic transaction (its path is empty when none is open).
+  TransactionCommands transaction;
   int showFolderSize = 0;  // toggled by bitwise complement
   int listStyle = HINT_STYLE_LIST;
   bool treeActive = false;
@@ -180,8 +198,34 @@ class CBrindleDoc : public fw::Document {
   void OnSettings();
   DialUpLink& dialUp();
 
-  // Commands whose work is not in the program yet: shown, never enabled.
-  void OnUpdateNotYetAvailable(fw::CommandUi& ui) { ui.Enable(false); }
+  // The "&Auto" menu and "Try To &Recover..." (DocAutoCommands.cpp). Busy
+  // is a paste or a transaction running.
+  void OnNewTransaction();
+  void OnLoadTransaction();
+  void OnCloseTransaction();
+  void OnAppendTransaction();
+  void OnClearTransaction();
+  void OnExecuteTransaction();
+  void OnTransactionProperties();
+  void OnShowTransaction();
+  void OnViewTransactionReport();
+  void OnUpdateTransactionFile(fw::CommandUi& ui) { ui.Enable(!pasteRunning); }
+  void OnUpdateOpenTransaction(fw::CommandUi& ui) {
+    ui.Enable(!pasteRunning && transaction.isOpen());
+  }
+  void OnTryToRecover();
+  void OnUpdateTryToRecover(fw::CommandUi& ui) {
+    ui.Enable(!pasteRunning && app_.recoveryAvailable);
+  }
+
+  // Virtual shortcuts (DocShortcutCommands.cpp).
+  void OnInsertVirtualShortcut();
+  void OnUpdateInsertVirtualShortcut(fw::CommandUi& ui) {
+    ui.Enable(listAtRoot && !clipboard.isEmpty());
+  }
+  void OnRemoveVirtualShortcut();
+  void OnUpdateRemoveVirtualShortcut(fw::CommandUi& ui);
+  void saveVirtualShortcuts();
 
   static const fw::CommandTable<CBrindleDoc> kCommands;
 

@@ -485,8 +485,7 @@ void CBrindleListView::OpenItem(int index, unsigned modifiers) {
     if (i >= doc_.shortcutPaths.size()) return;
     doc_.targetKind = kind == kLocalShortcut ? kLocalFolder : kFtpFolder;
     doc_.targetPath = WithBackslash(doc_.shortcutPaths[i]);
-    // An FTP shortcut's own log-in comes with the shortcut table.
-    if (kind == kFtpShortcut && !doc_.app().loggedIn) return;
+    if (kind == kFtpShortcut && !doc_.logInForShortcut(i)) return;
     doc_.UpdateAllViews(this, HINT_SELECT_FOLDER);
     return;
   }

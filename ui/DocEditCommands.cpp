@@ -118,17 +118,6 @@ void CBrindleDoc::OnPaste() {
   }
 }
 
-void CBrindleDoc::OnPasteShortcuts() {
-  app_.cancel.Reset();
-  UpdateAllViews(nullptr, HINT_PASTE_BEGIN);
-  // Shell shortcuts come with the copy engine; the rule about where they may
-  // be made holds already.
-  if (WithoutRoot(destKind) != kLocalFolder) {
-    fw::ShowMessage(LoadResString(IDS_SHORTCUT_CAN_BE_CREATED_IN_A_LOCAL_FOLDER), Caption(),
-                    fw::Icon::Exclamation);
-  }
-}
-
 void CBrindleDoc::OnDelete() {
   BusyOperation operation(app_);
   clipboard.onlyIfNewer = onlyIfNewer != 0;
@@ -183,8 +172,7 @@ bool CBrindleDoc::RenameViewItem(std::string folder, const std::string& oldName,
       return false;
     }
     default:
-      // Virtual shortcuts keep their names until the shortcut table is in the program.
-      return true;
+      return renameVirtualShortcut(oldName, newName);
   }
 }
 

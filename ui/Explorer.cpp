@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/StringTable.h"
+#include "model/TransactionFile.h"
 
 namespace tallow {
 Explorer::Explorer(CBrindleApp& app) : app_(app) {}
@@ -11,6 +12,7 @@ Explorer::~Explorer() {
   // A log-out on the way must not reach views that are going away.
   app_.SetHintSink({});
   app_.SetIdleHandler({});
+  app_.SetTransactionRunner({});
   if (mainFrame_) mainFrame_->window().SetRouter(nullptr);
   listView_.reset();
   treeView_.reset();
@@ -38,8 +40,11 @@ bool Explorer::Create() {
   window.SetRouter(&router_);
   app_.SetHintSink([this](int hint) { doc_->UpdateAllViews(nullptr, hint); });
   app_.SetIdleHandler([this] { OnIdle(); });
+  app_.SetTransactionRunner([this] { doc_->runCommandLineTransaction(app_.commandLine()); });
 
   treeView_->OnInitialUpdate();
+  // A job that the last run left with broken or failed transfers can be resumed.
+  app_.recoveryAvailable = TransactionFile::jobFileHasErrors();
   listView_->OnInitialUpdate();
   window.Show();
   window.SetTitle(LoadResString(IDS_TALLOW));

@@ -1,5 +1,7 @@
 #include "ui/FtpAccess.h"
 
+#include <map>
+
 #include "accounts/DefaultAccount.h"
 #include "accounts/ServerAddress.h"
 #include "app/StringTable.h"
@@ -7,18 +9,44 @@
 #include "ftp/FtpSession.h"
 
 namespace tallow {
+namespace {
+
+// The account (as the user chose it, port and ask marker included) of each
+// session's last log-in through the explorer, so that every later command
+// knows the present account: the session itself keeps only the host.
+std::map<const FtpSession*, FtpAccount>& LastAccounts() {
+  static std::map<const FtpSession*, FtpAccount> accounts;
+  return accounts;
+}
+
+}  // namespace
+
+void RememberLoggedInAccount(const FtpSession& session, const FtpAccount& account) {
+  LastAccounts()[&session] = account;
+}
+
+FtpAccount PresentAccount(const FtpSession& session) {
+  const auto found = LastAccounts().find(&session);
+  if (found != LastAccounts().end() && found->second.userName == session.connectedUser)
+    return found->second;
+  return {session.connectedHost, session.connectedUser, session.connectedPassword};
+}
 
 ExplorerSessionLogIn::ExplorerSessionLogIn(FtpSession& session)
     : session_(session), previousPrompt_(session.passwordPrompt) {
   session_.passwordPrompt = this;
+  if (session_.app().loggedIn) account_ = PresentAccount(session_);
 }
 
 ExplorerSessionLogIn::~ExplorerSessionLogIn() { session_.passwordPrompt = previousPrompt_; }
 
 LogInOutcome ExplorerSessionLogIn::LogIn(const LogInRequest& request) {
   cancelled_ = false;
-  if (session_.LogIn(request.host, request.port, request.userName, request.password))
+  session_.SetPassive(request.passive);
+  if (session_.LogIn(request.host, request.port, request.userName, request.password)) {
+    RememberLoggedInAccount(session_, account_);
     return LogInOutcome::LoggedIn;
+  }
   return cancelled_ ? LogInOutcome::Cancelled : LogInOutcome::Failed;
 }
 
@@ -58,6 +86,7 @@ bool EnsureLoggedIn(CBrindleApp& app, FtpSession& session, bool silently) {
     return false;
   }
   app.loggedIn = true;
+  RememberLoggedInAccount(session, account);
   return true;
 }
 

@@ -18,14 +18,15 @@ class FtpSession;
 // through here, so that a cancelled prompt is told apart from a failure.
 class ExplorerSessionLogIn : public SessionLogIn, private PasswordPrompt {
  public:
+  // Starts from the present account when the session is logged in.
   explicit ExplorerSessionLogIn(FtpSession& session);
   ~ExplorerSessionLogIn() override;
   ExplorerSessionLogIn(const ExplorerSessionLogIn&) = delete;
   ExplorerSessionLogIn& operator=(const ExplorerSessionLogIn&) = delete;
 
   FtpAccount& currentAccount() override { return account_; }
-  // The session speaks active mode only: `passive` is not used until the
-  // session offers passive data connections.
+  // Sets the session's data-connection mode from `passive`, then logs in;
+  // on success the account becomes the session's present account.
   LogInOutcome LogIn(const LogInRequest& request) override;
   const std::string& LastMessage() const override;
 
@@ -38,6 +39,12 @@ class ExplorerSessionLogIn : public SessionLogIn, private PasswordPrompt {
   DialogPasswordPrompt dialog_;
   bool cancelled_ = false;
 };
+
+// The account of the session's present log-in: the one last logged in with
+// through the explorer (server with its port, password or ask marker), else
+// what the session itself kept of it.
+FtpAccount PresentAccount(const FtpSession& session);
+void RememberLoggedInAccount(const FtpSession& session, const FtpAccount& account);
 
 // RemoteItemInfo over the session's SIZE and the remote directory model.
 class SessionItemInfo : public RemoteItemInfo {
