@@ -109,7 +109,7 @@ void CBrindleListView::OnUpdate(fw::View* /*sender*/, int hint) {
       if (atTop) ShowTopLevel();
       break;
     case HINT_MARK_ONE:
-      doc_.markedPaths = {doc_.targetPath + doc_.targetName};
+      doc_.markedPaths = {WithBackslash(doc_.targetPath) + doc_.targetName};
       doc_.markedKinds = {static_cast<ItemKind>(doc_.targetKind)};
       ApplyMarks(doc_.markOn);
       break;
@@ -427,6 +427,10 @@ void CBrindleListView::OnFocus() {
 }
 
 bool CBrindleListView::OnMouseDown(fw::Point point, unsigned modifiers) {
+  // A new tap: what the last one hit no longer counts. (The flags live until
+  // the click that follows this press's release has seen them.)
+  stateTap = false;
+  shortcutStateTap = false;
   doc_.treeActive = false;
   doc_.listActive = true;
   if (frame_.GetActivePane() != kPane) frame_.SetActivePane(kPane);
@@ -455,8 +459,7 @@ bool CBrindleListView::OnMouseDown(fw::Point point, unsigned modifiers) {
 }
 
 void CBrindleListView::OnMouseUp(fw::Point /*point*/, unsigned /*modifiers*/) {
-  // The click that follows this release still sees the tap's flags; they end
-  // with it (OpenItem) or at the next press.
+  // Nothing: the click that follows this release still needs the tap's flags.
 }
 
 void CBrindleListView::OpenItem(int index, unsigned modifiers) {
