@@ -303,10 +303,13 @@ void CBrindleListView::ShowFolderInTitle() {
   std::string title = LoadResString(IDS_TALLOW);
   if (!atTop) {
     const std::string folder = FolderPath();
-    if (showsLocal)
+    if (showsLocal) {
       title += " - " + (folder.empty() || folder.front() != '\\' ? "\\" + folder : folder);
-    else
-      title += " - " + doc_.app().ftpRootCaption + " /" + RemoteFolderPath(folder);
+    } else {
+      std::string remote = RemoteFolderPath(folder);
+      if (remote.empty() || remote.front() != '/') remote.insert(remote.begin(), '/');
+      title += " - " + doc_.app().ftpRootCaption + " " + remote;
+    }
   }
   frame_.SetTitle(title);
 }
