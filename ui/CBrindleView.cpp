@@ -113,7 +113,6 @@ void CBrindleView::OnUpdate(fw::View* /*sender*/, int hint) {
     case HINT_COPY:
     case HINT_CUT:
     case HINT_DELETE:
-      gathered_ = false;
       GatherMarked({});
       break;
     case HINT_TAKE_SELECTED:

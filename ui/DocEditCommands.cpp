@@ -3,6 +3,7 @@
 // Newer, and the properties routine.
 #include "accounts/FilePropertiesDialog.h"
 #include "accounts/MultipleFilesDialog.h"
+#include "app/OperationScope.h"
 #include "app/StringTable.h"
 #include "fw/Backend.h"
 #include "ftp/FtpSession.h"
@@ -27,27 +28,6 @@ std::string WithCount(StringId id, int count) {
     text.replace(at, 2, std::to_string(count));
   return text;
 }
-
-// Operation start and end (the frame's busy state follows OperationRunning).
-class BusyOperation {
- public:
-  explicit BusyOperation(CBrindleApp& app) : app_(app), outermost_(!app.OperationRunning) {
-    if (!outermost_) return;
-    app_.cancel.Reset();
-    app_.OperationRunning = true;
-  }
-  ~BusyOperation() {
-    if (!outermost_) return;
-    app_.OperationRunning = false;
-    app_.cancel.Reset();
-  }
-  BusyOperation(const BusyOperation&) = delete;
-  BusyOperation& operator=(const BusyOperation&) = delete;
-
- private:
-  CBrindleApp& app_;
-  bool outermost_;
-};
 
 }  // namespace
 
@@ -94,7 +74,7 @@ void CBrindleDoc::OnCut() {
 void CBrindleDoc::OnPaste() {
   UpdateAllViews(nullptr, HINT_PASTE_BEGIN);
   {
-    BusyOperation operation(app_);
+    OperationScope operation(app_);  // OperationRunning, a clear Stop request
     clipboard.onlyIfNewer = onlyIfNewer != 0;
     if (clipboard.cutMode && app_.settings().ReadInt("Confirmations", "Cut") == 1 &&
         fw::ShowMessage(LoadResString(IDS_CUT_COMMAND_REMOVES_SOURCE_FILES_BUT_LEAVES_DIRECTORIES),
@@ -130,7 +110,7 @@ void CBrindleDoc::OnPasteShortcuts() {
 }
 
 void CBrindleDoc::OnDelete() {
-  BusyOperation operation(app_);
+  OperationScope operation(app_);  // OperationRunning, a clear Stop request
   clipboard.onlyIfNewer = onlyIfNewer != 0;
   clipboard.cutMode = false;
   if (!Gather(HINT_DELETE)) return;
