@@ -4,7 +4,6 @@
 #include <numeric>
 #include <utility>
 
-#include "app/OperationScope.h"
 #include "app/StringTable.h"
 #include "fw/Backend.h"
 #include "fw/Keys.h"
@@ -13,6 +12,7 @@
 #include "model/SizeTimeText.h"
 #include "platform/FileOps.h"
 #include "platform/LastError.h"
+#include "ui/BusyOperation.h"
 #include "ui/CommandIds.h"
 #include "ui/FtpAccess.h"
 #include "ui/IconIds.h"
@@ -208,7 +208,7 @@ bool CBrindleListView::FillFtpFolder() {
   CBrindleApp& app = doc_.app();
   FtpSession* session = app.ftpSession;
   if (session == nullptr) return false;
-  OperationScope operation(app);
+  BusyOperation operation(app, doc_.setBusy);
   fw::WaitCursor wait;
   showsLocal = false;
   if (!EnsureLoggedIn(app, *session)) {

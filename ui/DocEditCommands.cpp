@@ -3,7 +3,6 @@
 // Newer, and the properties routine.
 #include "accounts/FilePropertiesDialog.h"
 #include "accounts/MultipleFilesDialog.h"
-#include "app/OperationScope.h"
 #include "app/StringTable.h"
 #include "fw/Backend.h"
 #include "ftp/FtpSession.h"
@@ -11,6 +10,7 @@
 #include "ops/JobEngine.h"
 #include "platform/FileOps.h"
 #include "platform/LastError.h"
+#include "ui/BusyOperation.h"
 #include "ui/CBrindleDoc.h"
 #include "ui/FtpAccess.h"
 #include "ui/PasteJob.h"
@@ -74,7 +74,7 @@ void CBrindleDoc::OnCut() {
 void CBrindleDoc::OnPaste() {
   UpdateAllViews(nullptr, HINT_PASTE_BEGIN);
   {
-    OperationScope operation(app_);  // OperationRunning, a clear Stop request
+    BusyOperation operation(app_, setBusy);
     clipboard.onlyIfNewer = onlyIfNewer != 0;
     if (clipboard.cutMode && app_.settings().ReadInt("Confirmations", "Cut") == 1 &&
         fw::ShowMessage(LoadResString(IDS_CUT_COMMAND_REMOVES_SOURCE_FILES_BUT_LEAVES_DIRECTORIES),
@@ -110,7 +110,7 @@ void CBrindleDoc::OnPasteShortcuts() {
 }
 
 void CBrindleDoc::OnDelete() {
-  OperationScope operation(app_);  // OperationRunning, a clear Stop request
+  BusyOperation operation(app_, setBusy);
   clipboard.onlyIfNewer = onlyIfNewer != 0;
   clipboard.cutMode = false;
   if (!Gather(HINT_DELETE)) return;

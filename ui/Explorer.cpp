@@ -11,6 +11,7 @@ Explorer::~Explorer() {
   // A log-out on the way must not reach views that are going away.
   app_.SetHintSink({});
   app_.SetIdleHandler({});
+  if (doc_) doc_->setBusy = nullptr;
   if (mainFrame_) mainFrame_->window().SetRouter(nullptr);
   listView_.reset();
   treeView_.reset();
@@ -38,6 +39,7 @@ bool Explorer::Create() {
   window.SetRouter(&router_);
   app_.SetHintSink([this](int hint) { doc_->UpdateAllViews(nullptr, hint); });
   app_.SetIdleHandler([this] { OnIdle(); });
+  doc_->setBusy = [this](bool on) { mainFrame_->SetBusy(on); };
 
   treeView_->OnInitialUpdate();
   listView_->OnInitialUpdate();

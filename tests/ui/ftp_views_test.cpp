@@ -97,7 +97,14 @@ TEST_F(FtpViewsTest, UploadRenameNewFolderAndDeleteOnTheServer) {
   // The tree has the focus and its selected folder is the destination.
   tree().UserFocus();
   ASSERT_EQ(tree().GetText(tree().GetSelection()), "pub");
+  bool busyLook = false;  // read while the upload runs
+  ui.QueueEvent([&] {
+    busyLook = !frame().IsTopMenuEnabled(0) && frame().IsCommandBarButtonVisible(kCmdStop);
+  });
   ASSERT_TRUE(frame().UserChooseMenu(kCmdPaste));
+  EXPECT_TRUE(busyLook) << "menus off and Stop shown while the paste runs";
+  EXPECT_TRUE(frame().IsTopMenuEnabled(0));
+  EXPECT_FALSE(frame().IsCommandBarButtonVisible(kCmdStop));
   EXPECT_EQ(ReadFile(server_->root() + "/pub/up.txt"), "going up\n");
   EXPECT_GE(list().Find("up.txt"), 0) << "the list shows the server folder with the upload";
 
