@@ -234,6 +234,7 @@ enum StringId : int {
   IDS_DO_YOU_WANT_TO_SEE_THIS_MESSAGE_FOR = 4025,
   IDS_CAN_NOT_DELETE_FILE = 4026,
   IDS_CAN_NOT_DELETE_FOLDER = 4027,
+  IDS_CAN_NOT_WRITE_JOB_FILE = 4090,  // a paste whose job file refuses a record stops
 
   // Transactions
   IDS_ERROR_OPENING_TRANSACTION_FILE = 4100,
@@ -271,6 +272,10 @@ enum StringId : int {
   IDS_REPORT_ERROR = 4132,  // "ERROR: "
   IDS_FILE_UPLOAD = 4133,
   IDS_FILE_DOWNLOAD = 4134,
+  // The command-line run of a transaction whose path cannot be run.
+  IDS_TRANSACTION_PATH_MISSING = 4135,    // "The transaction file \"%s\" does not exist."
+  IDS_TRANSACTION_PATH_IS_FOLDER = 4136,  // "\"%s\" is a folder, not a transaction file."
+  IDS_TRANSACTION_PATH_NOT_VALID = 4137,  // "\"%s\" is not a transaction file."
 
   // Shortcuts, recovery and new folders
   IDS_S_SHORTCUT_TO_S = 4200,

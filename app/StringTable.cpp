@@ -211,6 +211,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_DO_YOU_WANT_TO_SEE_THIS_MESSAGE_FOR, ". Do you want to see this message for other files in this transaction?"},
     {IDS_CAN_NOT_DELETE_FILE, "Can not delete file"},
     {IDS_CAN_NOT_DELETE_FOLDER, "Can not delete folder"},
+    {IDS_CAN_NOT_WRITE_JOB_FILE, "Can not write the job file! The paste is stopped."},
     // Transactions
     {IDS_ERROR_OPENING_TRANSACTION_FILE, "Error opening transaction file"},
     {IDS_TRANSACTION_FILES_FTX_FTX_ALL_FILES, "Transaction Files (*.ftx)|*.ftx|All Files (*.*)|*.*||"},
@@ -247,6 +248,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_ERROR, "ERROR: "},
     {IDS_FILE_UPLOAD, "FILE UPLOAD: "},
     {IDS_FILE_DOWNLOAD, "FILE DOWNLOAD: "},
+    {IDS_TRANSACTION_PATH_MISSING, "The transaction file \"%s\" does not exist."},
+    {IDS_TRANSACTION_PATH_IS_FOLDER, "\"%s\" is a folder, not a transaction file."},
+    {IDS_TRANSACTION_PATH_NOT_VALID, "\"%s\" is not a transaction file."},
     // Shortcuts, recovery and new folders
     {IDS_S_SHORTCUT_TO_S, "%s\\Shortcut to %s"},
     {IDS_S_SHORTCUT_D_TO_S, "%s\\Shortcut %d to %s"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+
+#include "app/OperationScope.h"
 #include "model/ListingLines.h"
 #include "model/ListingNames.h"
 #include "model/ListingScan.h"
@@ -108,6 +110,8 @@ bool FolderExpansion::AddTransferRecord(std::string_view ftpPath, std::string_vi
 
 bool FolderExpansion::UploadFolder(std::string_view localFolder, std::string_view remoteParent,
                                    std::string_view name) {
+  // One operation: a Stop during any of its listings ends the whole expansion.
+  OperationScope operation(app_);
   const std::string local = WithoutTrailingBackslashes(localFolder);
   const std::string parent = ServerFolder(remoteParent);
   const std::string top(name);
@@ -170,6 +174,7 @@ bool FolderExpansion::DownloadFolder(std::string_view remoteFolder, std::string_
                                      std::string_view name) {
   // The name becomes a local folder: it must be one plain component.
   if (!IsUsableListingName(name)) return true;
+  OperationScope operation(app_);  // see UploadFolder
   const std::string remote = ServerFolder(remoteFolder);
   const std::string localTop = WithoutTrailingBackslashes(localParent) + "\\" + std::string(name);
   platform::CreateFolder(localTop);  // an existing folder is fine; failures show in the transfers

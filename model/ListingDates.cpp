@@ -173,7 +173,7 @@ Column FindTimeColon(std::string_view line, Column column, Direction direction) 
     while (CharAt(line, p) == ' ') ++p;
     for (Column c = p; c < p + 4; ++c) {
       if (c >= Length(line)) return kNoColumn;
-      if (line[c] == ':') return c;
+      if (CharAt(line, c) == ':') return c;  // bounded: `column` may lie before the line
     }
     return kNoColumn;
   }

@@ -10,6 +10,7 @@
 
 namespace tallow {
 namespace fs = std::filesystem;
+using txformat::RecordShape;
 using txformat::TextField;
 
 namespace {
@@ -29,6 +30,8 @@ bool IsPending(const JobRecord& record) {
 }
 
 }  // namespace
+
+std::string TransactionFile::unquotedPath(std::string_view path) { return UnquotedPath(path); }
 
 bool TransactionFile::open(std::string_view devicePath, bool create, bool quiet) {
   std::string path = UnquotedPath(devicePath);
@@ -103,13 +106,22 @@ bool TransactionFile::writeHeader(const TransactionHeader& header) {
 std::optional<TransactionHeader> TransactionFile::readHeader() {
   atRecordEnd_ = false;
   const uint64_t start = position_;
-  const auto signature = readText(TextField::Plain);
+  // Every field has the byte count we always write: a header read out of step
+  // would hand shifted bytes over as the account and make every record after
+  // it read out of step too.
+  const auto field = [this](TextField kind, uint32_t expectedCount) -> std::optional<std::string> {
+    uint32_t count = 0;
+    auto text = readText(kind, &count);
+    if (!text || count != expectedCount) return std::nullopt;
+    return text;
+  };
+  const auto signature = field(TextField::Plain, txformat::kSignatureBytes);
   if (signature && *signature == txformat::kSignature) {
-    auto server = readText(TextField::Fixed);
-    auto user = readText(TextField::FixedScrambled);
-    auto password = readText(TextField::FixedScrambled);
+    auto server = field(TextField::Fixed, txformat::kFixedBytes);
+    auto user = server ? field(TextField::FixedScrambled, txformat::kFixedBytes) : std::nullopt;
+    auto password = user ? field(TextField::FixedScrambled, txformat::kFixedBytes) : std::nullopt;
     std::string rest;  // flags u8, then 3 x u32 reserved
-    if (server && user && password && readBytes(13, rest)) {
+    if (password && readBytes(13, rest)) {
       return TransactionHeader{std::move(*server), std::move(*user), std::move(*password),
                                static_cast<TransactionFlags>(rest[0])};
     }
@@ -143,25 +155,30 @@ bool TransactionFile::writeRecord(RecordKind kind, std::string_view firstPath,
 }
 
 std::optional<JobRecord> TransactionFile::readRecord() {
+  RecordShape shape;
+  return readRecord(shape);
+}
+
+std::optional<JobRecord> TransactionFile::readRecord(RecordShape& shape) {
   atRecordEnd_ = false;
   const uint64_t start = position_;
-  auto first = readText(TextField::Plain);
-  auto second = first ? readText(TextField::Plain) : std::nullopt;
-  std::string tail;
-  if (!second || !readBytes(txformat::kRecordTailSize, tail)) {
-    position_ = start;
-    return std::nullopt;
+  uint32_t firstCount = 0;
+  uint32_t secondCount = 0;
+  auto first = readText(TextField::Plain, &firstCount);
+  auto second = first ? readText(TextField::Plain, &secondCount) : std::nullopt;
+  std::string tailBytes;
+  if (second && readBytes(txformat::kRecordTailSize, tailBytes)) {
+    const txformat::RecordTail tail = txformat::DecodeRecordTail(tailBytes.data());
+    shape = txformat::ShapeOf(firstCount, secondCount, tail);
+    if (shape != RecordShape::Damaged) {
+      atRecordEnd_ = true;
+      return JobRecord{static_cast<RecordKind>(tail.kind), std::move(*first), std::move(*second),
+                       tail.size, static_cast<RecordStatus>(tail.status), tail.flags};
+    }
   }
-  JobRecord record;
-  record.firstPath = std::move(*first);
-  record.secondPath = std::move(*second);
-  record.flags = static_cast<RecordFlags>(tail[0]);
-  // tail[1..4] is reserved.
-  record.kind = static_cast<RecordKind>(txformat::ReadU32(&tail[5]));
-  record.size = txformat::ReadU32(&tail[9]);
-  record.status = static_cast<RecordStatus>(txformat::ReadU32(&tail[13]));
-  atRecordEnd_ = true;
-  return record;
+  shape = RecordShape::Damaged;
+  position_ = start;
+  return std::nullopt;
 }
 
 bool TransactionFile::setStatus(RecordStatus status) {
@@ -181,11 +198,14 @@ bool TransactionFile::rewriteRecordField(uint64_t fromRecordEnd, uint32_t value)
 
 bool TransactionFile::truncateAppended() {
   if (!rewind()) return true;  // no header: not ours to cut
+  // Reading ends at the end of the file or at the first damaged record; only
+  // a record that is wholly an end marker, reached through sound records, is
+  // cut. A damaged count must never make us cut at bytes read out of step.
   for (;;) {
     const uint64_t start = position_;
-    const auto record = readRecord();
-    if (!record) return true;
-    if (record->has(kEndOfStored)) return cutAt(start);
+    RecordShape shape;
+    if (!readRecord(shape)) return true;
+    if (shape == RecordShape::EndMarker) return cutAt(start);
   }
 }
 
@@ -226,8 +246,9 @@ bool TransactionFile::jobFileHasErrors() {
 
 // --- byte access -------------------------------------------------------------
 
-std::optional<std::string> TransactionFile::readText(TextField field) {
+std::optional<std::string> TransactionFile::readText(TextField field, uint32_t* count) {
   const auto byteCount = readU32();
+  if (count && byteCount) *count = *byteCount;
   std::string unitBytes;
   // Whole units only: an odd last byte is left unread.
   if (!byteCount || !readBytes(*byteCount & ~uint64_t{1}, unitBytes)) return std::nullopt;

@@ -37,6 +37,9 @@ class TransactionFile {
   bool openJobFile(bool create, bool quiet);
   // POSIX path of the job file.
   static std::string jobFilePath();
+  // The path `open` takes from a command line: without a leading double
+  // quote, cut at the last remaining one.
+  static std::string unquotedPath(std::string_view path);
   // Closing twice is harmless.
   void close();
   bool isOpen() const { return stream_.is_open(); }
@@ -60,8 +63,9 @@ class TransactionFile {
   // saturated at 0xFFFFFFFF).
   bool writeRecord(RecordKind kind, std::string_view firstPath, std::string_view secondPath,
                    uint64_t size, RecordFlags flags);
-  // The next record; nothing at the end of the file or when it ends inside the
-  // record, and the position then stays where that record would begin.
+  // The next record; nothing at the end of the file, when it ends inside the
+  // record, or when the record is damaged (txformat::ShapeOf), and the
+  // position then stays where that record would begin.
   std::optional<JobRecord> readRecord();
   // Rewrite the status or the size of the record just read or written (the
   // position must still be its end, where it stays). False when no record was
@@ -69,8 +73,10 @@ class TransactionFile {
   bool setStatus(RecordStatus status);
   bool setSize(uint64_t size);
 
-  // Cuts the file at the first record that ends the stored records (flag
-  // 0x10), which removes what an interrupted transaction run appended. Does
+  // Cuts the file at the first record that ends the stored records, which
+  // removes what an interrupted transaction run appended. Only a record that
+  // is wholly an end marker counts, and only when every record before it
+  // reads soundly: a damaged record ends the search and nothing is cut. Does
   // nothing when there is none or when the file is not a transaction file.
   // False only when cutting failed.
   bool truncateAppended();
@@ -91,7 +97,9 @@ class TransactionFile {
   bool openStream(bool create);
   bool readBytes(uint64_t count, std::string& out);
   std::optional<uint32_t> readU32();
-  std::optional<std::string> readText(txformat::TextField field);
+  std::optional<JobRecord> readRecord(txformat::RecordShape& shape);
+  // A text field; `count` (when given) gets its stored byte count.
+  std::optional<std::string> readText(txformat::TextField field, uint32_t* count = nullptr);
   bool writeBytes(uint64_t at, std::string_view bytes);
   bool placeStream(uint64_t at, bool forWriting);
   bool rewriteRecordField(uint64_t fromRecordEnd, uint32_t value);

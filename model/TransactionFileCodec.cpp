@@ -71,6 +71,30 @@ std::string EncodeHeader(const TransactionHeader& header) {
   return out;
 }
 
+RecordTail DecodeRecordTail(const char* bytes) {
+  return {static_cast<RecordFlags>(bytes[0]), ReadU32(bytes + 1), ReadU32(bytes + 5),
+          ReadU32(bytes + 9), ReadU32(bytes + 13)};
+}
+
+RecordShape ShapeOf(uint32_t firstCount, uint32_t secondCount, const RecordTail& tail) {
+  constexpr auto kEndMarkerKind = static_cast<uint32_t>(RecordKind::EndMarker);
+  if (firstCount == 0 && secondCount == 0 && tail.flags == kEndMarkerFlags && tail.reserved == 0 &&
+      tail.kind == kEndMarkerKind && tail.size == 0 &&
+      tail.status == static_cast<uint32_t>(RecordStatus::NotProcessed)) {
+    return RecordShape::EndMarker;
+  }
+  constexpr RecordFlags kEntryFlags = kRemoveSource | kOnlyIfNewer | kSchemeName | kScheme;
+  const bool wholeUnits = firstCount % 2 == 0 && secondCount % 2 == 0;
+  const bool knownKind = tail.kind == static_cast<uint32_t>(RecordKind::LocalCopy) ||
+                         tail.kind == static_cast<uint32_t>(RecordKind::Upload) ||
+                         tail.kind == static_cast<uint32_t>(RecordKind::Download) ||
+                         tail.kind == static_cast<uint32_t>(RecordKind::FtpToFtp);
+  const bool knownStatus = tail.status <= static_cast<uint32_t>(RecordStatus::Skipped);
+  return wholeUnits && knownKind && knownStatus && (tail.flags & ~kEntryFlags) == 0
+             ? RecordShape::Entry
+             : RecordShape::Damaged;
+}
+
 std::string EncodeRecord(RecordKind kind, std::string_view firstPath, std::string_view secondPath,
                          uint64_t size, RecordFlags flags) {
   std::string out;

@@ -19,6 +19,8 @@ namespace tallow::txformat {
 
 inline constexpr std::string_view kSignature = "BRNDL TX";
 inline constexpr size_t kFixedUnits = 128;  // a fixed text field always holds this many units
+inline constexpr uint32_t kFixedBytes = 2 * kFixedUnits;
+inline constexpr uint32_t kSignatureBytes = 2 * kSignature.size();
 inline constexpr uint64_t kHeaderSize = 813;
 // A record ends with flags u8, reserved u32, kind u32, size u32, status u32.
 inline constexpr size_t kRecordTailSize = 17;
@@ -26,6 +28,29 @@ inline constexpr uint64_t kSizeFromRecordEnd = 8;
 inline constexpr uint64_t kStatusFromRecordEnd = 4;
 
 enum class TextField { Plain, Fixed, FixedScrambled };
+
+// The fixed part that ends every record, as stored.
+struct RecordTail {
+  RecordFlags flags = 0;
+  uint32_t reserved = 0;
+  uint32_t kind = 0;
+  uint32_t size = 0;
+  uint32_t status = 0;
+};
+RecordTail DecodeRecordTail(const char* bytes);  // kRecordTailSize bytes
+
+// What a record read from a file is:
+//  - EndMarker: wholly the end marker a transaction run appends: both paths
+//    empty (byte count 0), flags 0x50, kind 0xFF, reserved, size and status 0.
+//    Only such a record may make opening cut the file.
+//  - Entry: any other record whose fields hold what this format can hold:
+//    each path a whole number of units, a kind and a status we know, only our
+//    flags, and neither the end flag 0x10 nor kind 0xFF.
+//  - Damaged: anything else. Tallow writes nothing else, so this is damage
+//    (typically bytes read out of step after a damaged byte count), and
+//    reading ends there.
+enum class RecordShape { Damaged, Entry, EndMarker };
+RecordShape ShapeOf(uint32_t firstCount, uint32_t secondCount, const RecordTail& tail);
 
 void AppendU32(std::string& out, uint32_t value);
 uint32_t ReadU32(const char* bytes);

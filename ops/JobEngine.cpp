@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "app/OperationScope.h"
 #include "app/StringTable.h"
 #include "fw/Backend.h"
 #include "model/PathUtils.h"
+#include "ops/CTransferDlg.h"
+#include "ops/LocalCopyDialog.h"
+#include "ops/TransactionReportDialog.h"
 #include "platform/FileOps.h"
 
 namespace tallow {
@@ -23,6 +27,87 @@ std::string ServerPath(const std::string& path) {
 
 JobEngine::JobEngine(FtpSession& session, Clipboard& clipboard)
     : session_(session), clipboard_(clipboard) {}
+
+bool JobEngine::StopRequested() const { return session_.app().cancel.Requested(); }
+
+bool JobEngine::Refuse(int messageId) {
+  jobFile.close();
+  fw::ShowMessage(LoadResString(messageId), LoadResString(IDS_TALLOW), fw::Icon::Exclamation);
+  return false;
+}
+
+bool JobEngine::paste(const std::string& destinationPath, Side destinationSide) {
+  CBrindleApp& app = session_.app();
+  OperationScope scope(app);  // Stop and the Transfer window's Cancel end this job only
+  localCopyErrors = transferErrors = false;
+
+  if (!jobFile.openJobFile(/*create=*/true, /*quiet=*/false)) return false;
+  if (!jobFile.writeHeader({"l", "l", "l", 0})) {
+    jobFile.close();
+    return false;
+  }
+
+  // The local pass: local entries onto a local folder, copied first.
+  const bool localDestination = destinationSide == Side::Local;
+  for (std::size_t i = 0; i < clipboard_.count() && localDestination; ++i) {
+    if (!IsLocalKind(clipboard_.kind(i))) continue;
+    if (!BuildEntryRecords(i, destinationPath, destinationSide))
+      return Refuse(IDS_CAN_NOT_WRITE_JOB_FILE);
+    if (StopRequested()) return Refuse(IDS_USER_BREAK);
+  }
+  resetStatuses(kLocalPhase);
+  prepare(kLocalPhase, false, false);
+  computeTotals(kLocalPhase);
+  overwriteAllPolicy = skipAllPolicy = false;
+  if (jobFile.anyPendingLocalCopy()) {
+    LocalCopyDialog copy(jobFile, localCopyTotal, runSilently, app.settings());
+    copy.DoModal();
+    localCopyErrors = copy.errorFlag;
+  }
+
+  // The FTP pass: everything that involves the server.
+  jobFile.seekEnd();
+  for (std::size_t i = 0; i < clipboard_.count(); ++i) {
+    const ItemKind kind = clipboard_.kind(i);
+    const bool ftpEntry = kind == kFtpFile || kind == kFtpFolder;
+    if (!ftpEntry && !(IsLocalKind(kind) && !localDestination)) continue;
+    if (!app.loggedIn) return Refuse(IDS_NOT_LOGGED_IN_FTP_SITE);
+    if (!BuildEntryRecords(i, destinationPath, destinationSide))
+      return Refuse(IDS_CAN_NOT_WRITE_JOB_FILE);
+    if (StopRequested()) return Refuse(IDS_USER_BREAK);
+  }
+  resetStatuses(kFtpPhase);
+  prepare(kFtpPhase, false, false);
+  computeTotals(kFtpPhase);
+  if (jobFile.anyPendingTransfer()) {
+    transferErrors = ShowTransferWindow(session_, jobFile, /*recoveryMode=*/false,
+                                        /*autoStart=*/false);
+  }
+
+  collectRefreshFolders();
+  std::string destination = destinationPath;
+  if (destinationSide == Side::Ftp) {
+    std::replace(destination.begin(), destination.end(), '\\', '/');
+    session_.remoteDirectory.DropFolder(destination);
+  }
+  RefreshList.add(destination, destinationSide);
+
+  jobFile.close();
+  if (transferErrors) app.recoveryAvailable = true;
+  if (transferErrors || localCopyErrors) OfferReport();
+  return true;
+}
+
+void JobEngine::OfferReport() {
+  const fw::Answer answer =
+      fw::ShowMessage(LoadResString(IDS_ERRORS_OR_WARNINGS_OCCURRED_DO_YOU_WANT_TO),
+                      LoadResString(IDS_TALLOW), fw::Icon::Question, fw::Buttons::YesNo);
+  if (answer != fw::Answer::Yes) return;
+  if (!jobFile.openJobFile(/*create=*/false, /*quiet=*/false)) return;
+  TransactionReportDialog report(jobFile);
+  report.DoModal();
+  jobFile.close();
+}
 
 bool JobEngine::deleteClipboard() {
   RefreshList.clear();

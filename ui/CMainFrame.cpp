@@ -18,7 +18,7 @@ const fw::CommandTable<CMainFrame> CMainFrame::kCommands{
     {kCmdSwitchView, &CMainFrame::OnSwitchView},
     {kCmdSplitView, &CMainFrame::OnSplitView},
     {kCmdUnSplitView, &CMainFrame::OnUnSplitView},
-    {kCmdStop, &CMainFrame::OnStop},
+    {kCmdStop, &CMainFrame::OnStop, &CMainFrame::OnUpdateStop},
 };
 
 CMainFrame::CMainFrame(CBrindleApp& app, CBrindleDoc& doc) : app_(app), doc_(doc) {}
@@ -104,6 +104,7 @@ void CMainFrame::OnUnSplitView() {
 }
 
 void CMainFrame::OnStop() {
+  if (!app_.OperationRunning) return;  // it ended while the command was on its way
   app_.cancel.Request();
   fw::ShowMessage(LoadResString(IDS_USER_BREAK), LoadResString(IDS_TALLOW), fw::Icon::Information);
 }

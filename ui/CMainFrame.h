@@ -50,6 +50,9 @@ class CMainFrame : public fw::CommandTarget, public fw::FrameEvents {
   void OnSplitView();
   void OnUnSplitView();
   void OnStop();
+  // "Stop" is for a running operation only: a Stop with nothing to stop
+  // would otherwise be left for the next one.
+  void OnUpdateStop(fw::CommandUi& ui) { ui.Enable(app_.OperationRunning); }
   void ApplyPhase();
   int RowHeight(int row) const { return frame_->GetRowHeight(row); }
 

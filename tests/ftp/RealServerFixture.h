@@ -1,6 +1,6 @@
 #pragma once
 // What the tests against a real FTP server start from, once per server kind
-// (the test parameter): the server on 127.0.0.1 with a temporary root, an
+// (the test parameter, or one of the caller's): the server on 127.0.0.1 with a temporary root, an
 // application object with its own settings file, the headless window backend,
 // a device sandbox and an FTP session. A kind that cannot run here (vsftpd
 // without root) skips the test with the reason.
@@ -31,13 +31,16 @@ EveryServer() {
                            RealFtpServer::Kind::Proftpd, RealFtpServer::Kind::PureFtpd);
 }
 
-class RealServerFixture : public ::testing::TestWithParam<RealFtpServer::Kind> {
+// The server, the application, the backend, the device sandbox and the
+// session of a real-server test; SetUp of the test starts the server.
+class RealServerBase : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (std::string why = RealFtpServer::Unavailable(GetParam()); !why.empty()) {
-      GTEST_SKIP() << why;
-    }
-    server = std::make_unique<RealFtpServer>(GetParam());
+  // Starts the server, or skips the test with the reason when `kind` cannot
+  // run here (the caller's SetUp then returns when `server` is null).
+  void StartServer(RealFtpServer::Kind kind,
+                   RealFtpServer::DataModes modes = RealFtpServer::DataModes::Both) {
+    if (std::string why = RealFtpServer::Unavailable(kind); !why.empty()) GTEST_SKIP() << why;
+    server = std::make_unique<RealFtpServer>(kind, modes);
     previousBackend = fw::SetBackend(&ui);
   }
   void TearDown() override {
@@ -64,6 +67,13 @@ class RealServerFixture : public ::testing::TestWithParam<RealFtpServer::Kind> {
   fw::Backend* previousBackend = nullptr;
   std::unique_ptr<RealFtpServer> server;
   FtpSession session{app};
+};
+
+// One test per server kind (the test parameter), both data-connection modes allowed.
+class RealServerFixture : public RealServerBase,
+                          public ::testing::WithParamInterface<RealFtpServer::Kind> {
+ protected:
+  void SetUp() override { StartServer(GetParam()); }
 };
 
 }  // namespace tallow::test

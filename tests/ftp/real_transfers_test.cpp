@@ -1,7 +1,9 @@
 // Transfers and remote file commands against real servers (vsftpd,
-// pyftpdlib) on 127.0.0.1, in active mode: contents arrive byte for byte in
-// both directions, a download resumes, a cancel keeps the partial file, and
-// the servers' refusals fail the commands.
+// pyftpdlib) on 127.0.0.1, in active and in passive mode: contents arrive
+// byte for byte in both directions, a download resumes, a Stop keeps the
+// partial file, and the servers' refusals fail the commands. Then servers
+// that accept only one data-connection mode: the passive setting reaches a
+// passive-only server, and active mode gives way to passive mode once.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -26,12 +28,31 @@ bool Exists(const std::string& posixPath) {
   return ::stat(posixPath.c_str(), &st) == 0;
 }
 
-class RealTransferTest : public RealServerFixture {
+struct ServerAndMode {
+  Kind kind;
+  bool passive;
+};
+
+std::string ServerAndModeName(const ::testing::TestParamInfo<ServerAndMode>& info) {
+  return std::string(RealFtpServer::Name(info.param.kind)) +
+         (info.param.passive ? "_passive" : "_active");
+}
+
+class RealTransferTest : public RealServerBase, public ::testing::WithParamInterface<ServerAndMode> {
  protected:
   void SetUp() override {
-    RealServerFixture::SetUp();
+    StartServer(GetParam().kind);
     if (!server) return;
+    session.SetPassive(GetParam().passive);
     LogIn();
+  }
+
+  // Every transfer kept to the mode it was given.
+  void TearDown() override {
+    if (server) {
+      EXPECT_EQ(session.UsesPassiveMode(), GetParam().passive);
+    }
+    RealServerBase::TearDown();
   }
 
   // A file in the server's root, readable and replaceable by the server.
@@ -105,7 +126,7 @@ TEST_P(RealTransferTest, ACancelledDownloadKeepsWhatArrived) {
   progress.refreshInterval = std::chrono::milliseconds(0);
   progress.onRefresh = [this] {
     if (progress.currentFileBytes >= static_cast<int64_t>(2 * kMiB)) {
-      progress.cancelRequested = true;
+      app.cancel.Request();  // Stop
     }
   };
 
@@ -155,9 +176,77 @@ TEST_P(RealTransferTest, FoldersAndFilesAreCreatedRenamedAndDeleted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RealTransferTest,
-                         ::testing::Values(Kind::Vsftpd, Kind::Pyftpdlib), [](const auto& server) {
-                           return std::string(RealFtpServer::Name(server.param));
-                         });
+                         ::testing::Values(ServerAndMode{Kind::Vsftpd, false},
+                                           ServerAndMode{Kind::Vsftpd, true},
+                                           ServerAndMode{Kind::Pyftpdlib, false},
+                                           ServerAndMode{Kind::Pyftpdlib, true}),
+                         ServerAndModeName);
+
+// A server that accepts one data-connection mode only (the test parameter).
+class OneModeServerTest : public RealServerBase, public ::testing::WithParamInterface<Kind> {
+ protected:
+  void StartWith(RealFtpServer::DataModes modes, bool passiveSetting) {
+    StartServer(GetParam(), modes);
+    if (!server) return;
+    app.settings().WriteInt("Ftp", "PassiveMode", passiveSetting ? 1 : 0);
+    session.SetPassive(passiveSetting);
+    WriteFile(Served("a.txt"), "alpha");
+    LogIn();
+  }
+
+  // The listing of the root names a.txt; false when it failed.
+  bool ListsRoot() {
+    std::string listing;
+    return session.remoteDirectory.GetListing("/", listing) > 0 &&
+           listing.find("a.txt") != std::string::npos;
+  }
+
+  TransferProgress progress;
+  FileTransfer transfer{session, progress};
+};
+
+TEST_P(OneModeServerTest, APassiveOnlyServerWorksWhenTheSettingSaysPassive) {
+  StartWith(RealFtpServer::DataModes::PassiveOnly, true);
+  if (!server) return;
+  EXPECT_TRUE(ListsRoot()) << session.lastMessage;
+  EXPECT_EQ(transfer.Download("/a.txt", "\\a.txt", false, false), TransferResult::Moved)
+      << session.lastMessage;
+  EXPECT_EQ(ReadFile(sandbox.Device("a.txt")), "alpha");
+  EXPECT_EQ(transfer.Upload("/b.txt", "\\a.txt", false, false), TransferResult::Moved)
+      << session.lastMessage;
+  EXPECT_EQ(ReadFile(Served("b.txt")), "alpha");
+  EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_P(OneModeServerTest, ActiveModeThatIsRefusedGivesWayToPassiveOnceAndStaysPassive) {
+  StartWith(RealFtpServer::DataModes::PassiveOnly, false);
+  if (!server) return;
+  EXPECT_FALSE(session.UsesPassiveMode());
+  EXPECT_TRUE(ListsRoot()) << session.lastMessage;
+  EXPECT_TRUE(session.UsesPassiveMode()) << "remembered for the connection";
+  EXPECT_EQ(transfer.Download("/a.txt", "\\a.txt", false, false), TransferResult::Moved)
+      << session.lastMessage;
+  EXPECT_EQ(ReadFile(sandbox.Device("a.txt")), "alpha");
+  EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_P(OneModeServerTest, AnActiveOnlyServerWorksInActiveModeAndRefusesPassive) {
+  StartWith(RealFtpServer::DataModes::ActiveOnly, false);
+  if (!server) return;
+  EXPECT_TRUE(ListsRoot()) << session.lastMessage;
+  EXPECT_EQ(transfer.Download("/a.txt", "\\a.txt", false, false), TransferResult::Moved)
+      << session.lastMessage;
+  EXPECT_FALSE(session.UsesPassiveMode());
+
+  // Passive mode is what the user asked for: its refusal is the answer.
+  session.SetPassive(true);
+  EXPECT_EQ(transfer.Download("/a.txt", "\\a.txt", false, false), TransferResult::Failed);
+  EXPECT_EQ(session.lastReply.Class(), 5) << session.lastMessage;
+  EXPECT_TRUE(session.Command("NOOP")) << "the connection stays in step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, OneModeServerTest,
+                         ::testing::Values(Kind::Vsftpd, Kind::Pyftpdlib), ServerName);
 
 }  // namespace
 }  // namespace tallow::test

@@ -152,5 +152,51 @@ TEST(ReplyReaderTest, RandomBytesInRandomPiecesNeverBreakTheReader) {
   }
 }
 
+TEST(ReplyReaderTest, WholeRepliesComeWithTheirCodeAndEveryLine) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arrivals;
+    ReplyReader::Status status;
+    int code;
+    Lines lines;
+  } cases[] = {
+      {"one line", {"200 Ok\r\n"}, ReplyReader::Status::Line, 200, {"200 Ok\r\n"}},
+      {"multi-line, cut anywhere",
+       {"230-Welcome\r\n22", "0 inner\r\n plain\r\n230", " Logged in.\r\n200 Next\r\n"},
+       ReplyReader::Status::Line,
+       230,
+       {"230-Welcome\r\n", "220 inner\r\n", " plain\r\n", "230 Logged in.\r\n"}},
+      {"a line without a code", {"hello\r\n"}, ReplyReader::Status::Line, 0, {"hello\r\n"}},
+      {"closed inside a multi-line reply",
+       {"220-First\r\n"},
+       ReplyReader::Status::NoReply,
+       220,
+       {"220-First\r\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedSource source(c.arrivals);
+    ReplyReader reader(source);
+    FtpReply reply;
+    EXPECT_EQ(reader.ReadReply(reply), c.status);
+    EXPECT_EQ(reply.code, c.code);
+    EXPECT_EQ(reply.lines, c.lines);
+  }
+}
+
+TEST(ReplyReaderTest, AFloodOfContinuationLinesKeepsItsFirstLinesAndItsLast) {
+  std::vector<std::string> arrivals = {"211-Features\r\n"};
+  for (int i = 0; i < 5000; ++i) arrivals.push_back(" line " + std::to_string(i) + "\r\n");
+  arrivals.push_back("211 End\r\n");
+  ScriptedSource source(arrivals);
+  ReplyReader reader(source);
+  FtpReply reply;
+  ASSERT_EQ(reader.ReadReply(reply), ReplyReader::Status::Line);
+  EXPECT_EQ(reply.lines.size(), ReplyReader::kMaxReplyLines);
+  EXPECT_EQ(reply.lines.front(), "211-Features\r\n");
+  EXPECT_EQ(reply.lines[1], " line 0\r\n");
+  EXPECT_EQ(reply.LastLine(), "211 End\r\n");
+}
+
 }  // namespace
 }  // namespace tallow

@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes as a transaction file. Opening may only cut the
-// file back; reading, status rewrites and the row builders must not crash.
+// file back, and only at a record that is wholly an end marker; reading,
+// status rewrites and the row builders must not crash.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -10,12 +11,14 @@
 
 #include "model/JobRows.h"
 #include "model/TransactionFile.h"
+#include "model/TransactionFileCodec.h"
 
 static std::string root;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (root.empty()) {
-    char pattern[] = "/tmp/txn-fuzz-XXXXXX";
+    // In memory when possible: every input is written to a file and read back.
+    char pattern[] = "/dev/shm/txn-fuzz-XXXXXX";
     root = mkdtemp(pattern);
     setenv("TALLOW_DEVICE_ROOT", root.c_str(), 1);
   }
@@ -26,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!file.open("\\f.ftx", false, true)) __builtin_trap();
   const auto after = std::filesystem::file_size(native);
   if (after > size) __builtin_trap();
+  // A cut leaves out exactly an end marker and what follows it.
+  static const std::string marker = tallow::txformat::EncodeRecord(
+      tallow::RecordKind::EndMarker, "", "", 0, tallow::kEndMarkerFlags);
+  if (after < size && input.compare(after, marker.size(), marker) != 0) __builtin_trap();
   file.readHeader();
   std::vector<tallow::JobRecord> records;
   while (auto r = file.readRecord()) {

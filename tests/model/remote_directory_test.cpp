@@ -137,6 +137,9 @@ TEST_F(RemoteDirectoryTest, AFolderChangeIsSentOnlyWhenTheFolderDiffersUntilRese
   EXPECT_EQ(directory.currentFolder(), "/pub");
 
   List("/pub");
+  List("pub");
+  EXPECT_EQ(server.commands, (Strings{"CWD /pub/", "LIST"}))
+      << "a listing of the folder it is in changes to it no more";
   directory.Reset();
   EXPECT_EQ(directory.currentFolder(), RemoteDirectory::kUnknownFolder);
   EXPECT_EQ(directory.FindSlot("/pub"), -1);

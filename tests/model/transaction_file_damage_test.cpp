@@ -8,6 +8,7 @@
 #include <random>
 
 #include "model/TransactionFile.h"
+#include "model/TransactionFileCodec.h"
 #include "tests/support/TempFolder.h"
 
 // The largest single allocation since the last reset: a damaged count must
@@ -186,6 +187,118 @@ TEST_F(DamagedTransactionFileTest, ScatteredByteDamageNeverGrowsOrRewritesTheFil
       ExpectSameRecord(contents.records[i], job[i]);
     }
     ASSERT_LE(contents.records.size(), damaged.size() / 25);
+  }
+}
+
+// --- each length field damaged in turn -----------------------------------------
+
+// Where each byte count of a file written by WriteJob stands, with the records
+// that lie wholly before it.
+struct CountField {
+  std::string what;
+  uint64_t offset;
+  size_t recordsBefore;
+};
+
+std::vector<CountField> CountFields(const std::vector<JobRecord>& records,
+                                    const std::vector<uint64_t>& ends) {
+  std::vector<CountField> fields = {
+      {"signature", 0, 0}, {"server", 20, 0}, {"user", 280, 0}, {"password", 540, 0}};
+  for (size_t i = 0; i < records.size(); ++i) {
+    const uint64_t start = i == 0 ? txformat::kHeaderSize : ends[i - 1];
+    // The fixtures' paths are ASCII: one unit per character.
+    const uint64_t second = start + 4 + 2 * records[i].firstPath.size();
+    fields.push_back({"record " + std::to_string(i) + " first path", start, i});
+    fields.push_back({"record " + std::to_string(i) + " second path", second, i});
+  }
+  return fields;
+}
+
+// Ways a count goes wrong, from the value that was written.
+struct CountDamage {
+  const char* what;
+  uint32_t (*damage)(uint32_t written);
+};
+constexpr CountDamage kCountDamages[] = {
+    {"zero", [](uint32_t) { return 0u; }},
+    {"one unit short", [](uint32_t n) { return n - 2; }},
+    {"three units short", [](uint32_t n) { return n - 6; }},
+    {"one unit long", [](uint32_t n) { return n + 2; }},
+    {"five units long", [](uint32_t n) { return n + 10; }},
+    {"odd", [](uint32_t n) { return n + 1; }},
+    {"doubled", [](uint32_t n) { return n * 2; }},
+    {"high byte set", [](uint32_t n) { return n | 0x01000000u; }},
+    {"all ones", [](uint32_t) { return 0xFFFFFFFFu; }},
+};
+
+// A paste job as the engine writes it: local paths full of "\" (0x5C, whose
+// bit 0x10 is the end flag) and letters from "P" on (0x50-0x5A, the same).
+const std::vector<JobRecord> kPasteJob = {
+    {RecordKind::Upload, "/pub/Reports/Q3.xls", "\\My Documents\\Reports\\Q3.xls", 4096,
+     RecordStatus::Done, kRemoveSource},
+    {RecordKind::Download, "/pub/Tools/setup.exe", "\\Temp\\Setup\\setup.exe", 70000,
+     RecordStatus::Broken, 0},
+    {RecordKind::LocalCopy, "\\Data\\Pictures\\Summer.jpg", "\\Backup\\Summer.jpg", 12,
+     RecordStatus::NotProcessed, kOnlyIfNewer},
+    {RecordKind::Download, "/pub/ZZZ/PQRSTUVWXYZ.txt", "\\PQRSTUVWXYZ\\PQRSTUVWXYZ.txt", 1,
+     RecordStatus::Failed, kRemoveSource | kOnlyIfNewer},
+};
+
+void PutU32(std::string& bytes, uint64_t offset, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(value >> (8 * i));
+}
+
+TEST_F(DamagedTransactionFileTest, DamagedCountOfAJobFileLosesNoGoodRecordOnOpening) {
+  const std::vector<uint64_t> ends = WriteJob(kPasteJob);
+  const std::string whole = ReadFile(native);
+  for (const CountField& field : CountFields(kPasteJob, ends)) {
+    const uint32_t written = txformat::ReadU32(&whole[field.offset]);
+    for (const CountDamage& damage : kCountDamages) {
+      if (damage.damage(written) == written) continue;  // no damage
+      SCOPED_TRACE(field.what + ": " + damage.what);
+      std::string damaged = whole;
+      PutU32(damaged, field.offset, damage.damage(written));
+      WriteFile(native, damaged);
+      const Contents contents = ReadEverything(path);
+      EXPECT_EQ(ReadFile(native), damaged) << "opening changed the file";
+      if (field.offset < txformat::kHeaderSize) {
+        EXPECT_FALSE(contents.header);
+        continue;
+      }
+      ASSERT_TRUE(contents.header);
+      ASSERT_GE(contents.records.size(), field.recordsBefore);
+      for (size_t i = 0; i < field.recordsBefore; ++i)
+        ExpectSameRecord(contents.records[i], kPasteJob[i]);
+    }
+  }
+}
+
+TEST_F(DamagedTransactionFileTest, DamagedCountOfAnInterruptedRunCutsOnlyAtItsMarker) {
+  // Two stored records, the marker of a run, and two records the run appended.
+  std::vector<JobRecord> run = {kPasteJob[0], kPasteJob[1]};
+  run.push_back({RecordKind::EndMarker, "", "", 0, RecordStatus::NotProcessed, kEndMarkerFlags});
+  run.push_back(kPasteJob[2]);
+  run.push_back(kPasteJob[3]);
+  const std::vector<uint64_t> ends = WriteJob(run);
+  const std::string whole = ReadFile(native);
+  const uint64_t markerStart = ends[1];
+  for (const CountField& field : CountFields(run, ends)) {
+    const uint32_t written = txformat::ReadU32(&whole[field.offset]);
+    for (const CountDamage& damage : kCountDamages) {
+      if (damage.damage(written) == written) continue;  // no damage
+      SCOPED_TRACE(field.what + ": " + damage.what);
+      std::string damaged = whole;
+      PutU32(damaged, field.offset, damage.damage(written));
+      WriteFile(native, damaged);
+      TransactionFile file;
+      ASSERT_TRUE(file.open(path, false, true));
+      file.close();
+      // Damage after the marker: the run's records go as they always do.
+      // Damage up to it: the marker can no longer be trusted as one, and
+      // the file is left as it is.
+      const bool afterMarker = field.offset >= ends[2];
+      EXPECT_EQ(ReadFile(native), afterMarker ? whole.substr(0, markerStart) : damaged);
+    }
   }
 }
 

@@ -92,7 +92,34 @@ bool EnsureServerUser() {
   return false;
 }
 
-std::string VsftpdConfig(int port, const std::string& root) {
+// pyftpdlib with one of its data-connection modes switched off.
+constexpr const char* kPyftpdlibScript = R"(import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+host, port, root, user, password, modes = sys.argv[1:7]
+
+class Handler(FTPHandler):
+    pass
+
+def refuse(self, line):
+    self.respond("502 This data-connection mode is switched off.")
+
+if modes == "active-only":
+    Handler.ftp_PASV = refuse
+    Handler.ftp_EPSV = refuse
+elif modes == "passive-only":
+    Handler.ftp_PORT = refuse
+    Handler.ftp_EPRT = refuse
+
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, root, perm="elradfmwMT")
+Handler.authorizer = authorizer
+FTPServer((host, int(port)), Handler).serve_forever()
+)";
+
+std::string VsftpdConfig(int port, const std::string& root, RealFtpServer::DataModes modes) {
   std::ostringstream config;
   config << "listen=YES\n"
          << "listen_ipv6=NO\n"
@@ -106,7 +133,10 @@ std::string VsftpdConfig(int port, const std::string& root) {
          << "local_umask=022\n"
          << "pam_service_name=vsftpd\n"
          << "secure_chroot_dir=/var/run/vsftpd/empty\n"
-         << "port_enable=YES\n"
+         << "port_enable=" << (modes == RealFtpServer::DataModes::PassiveOnly ? "NO" : "YES")
+         << "\n"
+         << "pasv_enable=" << (modes == RealFtpServer::DataModes::ActiveOnly ? "NO" : "YES")
+         << "\n"
          << "connect_from_port_20=NO\n"
          << "seccomp_sandbox=NO\n"
          << "use_localtime=NO\n";
@@ -150,9 +180,12 @@ const char* RealFtpServer::Name(Kind kind) {
   return "?";
 }
 
-RealFtpServer::RealFtpServer(Kind kind) : kind_(kind) {
+RealFtpServer::RealFtpServer(Kind kind, DataModes modes) : kind_(kind), modes_(modes) {
   std::string why = Unavailable(kind);
   if (!why.empty()) throw std::runtime_error(why);
+  if (modes != DataModes::Both && IsPackagedServer(kind)) {
+    throw std::runtime_error(std::string(Name(kind)) + " runs with both data-connection modes only");
+  }
   if (LogsInSystemUser(kind)) {
     if (!EnsureServerUser()) throw std::runtime_error("cannot create the FTP test user");
     fs::permissions(root(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -190,13 +223,18 @@ bool RealFtpServer::TryStart(int port) {
   std::vector<std::string> args;
   if (kind_ == Kind::Vsftpd) {
     std::string configPath = work_ / "vsftpd.conf";
-    std::ofstream(configPath) << VsftpdConfig(port, root());
+    std::ofstream(configPath) << VsftpdConfig(port, root(), modes_);
     args = {kVsftpd, configPath};
   } else if (IsPackagedServer(kind_)) {
     args = PackagedServerCommand(kind_, port, root(), work_.path());
-  } else {
+  } else if (modes_ == DataModes::Both) {
     args = {kPython, "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", std::to_string(port), "-w"};
     args.insert(args.end(), {"-d", root(), "-u", kUser, "-P", kPassword});
+  } else {
+    std::string scriptPath = work_ / "server.py";
+    std::ofstream(scriptPath) << kPyftpdlibScript;
+    args = {kPython, scriptPath, "127.0.0.1", std::to_string(port), root(), kUser, kPassword,
+            modes_ == DataModes::ActiveOnly ? "active-only" : "passive-only"};
   }
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());

@@ -2,8 +2,8 @@
 // Real FTP servers for tests and benchmarks: vsftpd or pyftpdlib (and for the
 // listing tests proftpd and pure-ftpd, PackagedFtpServers.h), started on
 // 127.0.0.1 at a free port with a temporary root folder and a known user,
-// ready for active mode. The server is stopped (its whole process group) and
-// reaped when the object goes.
+// in both data-connection modes, or in only one of them (DataModes). The
+// server is stopped (its whole process group) and reaped when the object goes.
 //
 //   if (auto why = RealFtpServer::Unavailable(kind); !why.empty()) GTEST_SKIP() << why;
 //   RealFtpServer server(kind);
@@ -25,6 +25,9 @@ namespace tallow::test {
 class RealFtpServer {
  public:
   enum class Kind { Vsftpd, Pyftpdlib, Proftpd, PureFtpd };
+  // Which data connections the server accepts (vsftpd and pyftpdlib only):
+  // an active-only server refuses EPSV and PASV, a passive-only one PORT.
+  enum class DataModes { Both, ActiveOnly, PassiveOnly };
 
   static constexpr const char* kUser = "tallowftp";
   static constexpr const char* kPassword = "tallow-ftp-1";
@@ -37,7 +40,7 @@ class RealFtpServer {
 
   // Starts the server and waits until it listens; throws std::runtime_error
   // when it cannot be started.
-  explicit RealFtpServer(Kind kind);
+  explicit RealFtpServer(Kind kind, DataModes modes = DataModes::Both);
   ~RealFtpServer();
   RealFtpServer(const RealFtpServer&) = delete;
   RealFtpServer& operator=(const RealFtpServer&) = delete;
@@ -57,6 +60,7 @@ class RealFtpServer {
   void Stop();
 
   Kind kind_;
+  DataModes modes_;
   TempFolder work_;  // configuration and log
   TempFolder root_;
   int port_ = 0;

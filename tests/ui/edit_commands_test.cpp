@@ -31,6 +31,11 @@ class EditCommandsTest : public ExplorerFixture {
     ASSERT_GE(index, 0) << text;
     list().UserClick(index, fw::ListHit::StateIcon);
   }
+  // The copy engine's windows of a local paste: the Local Copy window starts
+  // on its timer.
+  void ScriptLocalCopy() {
+    ui.ScriptDialog("Local Copy", [this](fw::Dialog&) { ui.AdvanceTime(1000); });
+  }
   int ListState(const std::string& text) { return list().GetState(list().Find(text)); }
   std::string LastMessage() { return ui.messages().empty() ? "" : ui.messages().back().text; }
 };
@@ -85,6 +90,7 @@ TEST_F(EditCommandsTest, CopyAndPasteCopiesFilesAndFolderTreesByteForByte) {
   list().UserFocus();
   frame().UpdateCommandUi();
   ASSERT_TRUE(frame().IsCommandEnabled(kCmdPaste));
+  ScriptLocalCopy();
   ASSERT_TRUE(frame().UserChooseMenu(kCmdPaste));
 
   EXPECT_EQ(ReadFile(sandbox.Device("Target/b.bin")), std::string(70000, 'b'));
@@ -107,6 +113,7 @@ TEST_F(EditCommandsTest, CutAsksFirstAndRemovesSourceFilesButLeavesFolders) {
   OpenInList("Target");
   list().UserFocus();
   ui.ScriptAnswers({fw::Answer::Yes});
+  ScriptLocalCopy();
   ASSERT_TRUE(frame().UserChooseMenu(kCmdPaste));
   ASSERT_FALSE(ui.messages().empty());
   EXPECT_EQ(ui.messages().front().text,

@@ -3,7 +3,8 @@
 # root: vsftpd logs in a local user): a real vsftpd on 127.0.0.1, reached
 # from the menus (Ftp > Log In > "Login Directly"), browsed in the list; two
 # files and a folder ticked, copied (Ctrl+C), pasted (Ctrl+V) into a local
-# folder, and found there byte for byte.
+# folder, the Transfer window started, and the files found there byte for
+# byte.
 # Usage: explorer_ftp_desktop.sh TALLOW SHOTS
 set -euo pipefail
 tallow=$1
@@ -123,8 +124,12 @@ sleep 1
 double 60 "$(row 0)"
 sleep 1
 xdotool key ctrl+v
+sleep 1.5
+# The Transfer window opens with the focus on "Start".
+shot ftp-05-transfer-window
+xdotool key Return
 sleep 3
-shot ftp-05-pasted
+shot ftp-06-pasted
 cmp -s "$work/root/pub/one.txt" "$work/dev/Downloads/one.txt" && ok "one.txt came down byte for byte" || fail "one.txt came down byte for byte"
 cmp -s "$work/root/pub/two.bin" "$work/dev/Downloads/two.bin" && ok "two.bin came down byte for byte" || fail "two.bin came down byte for byte"
 cmp -s "$work/root/pub/docs/inner.txt" "$work/dev/Downloads/docs/inner.txt" && ok "the folder came down with its file" || fail "the folder came down with its file"

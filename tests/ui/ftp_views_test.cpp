@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ftp/FtpSession.h"
+#include "ops/CTransferDlg.h"
 #include "tests/support/RealFtpServer.h"
 #include "tests/ui/ExplorerFixture.h"
 #include "ui/CommandIds.h"
@@ -38,6 +39,12 @@ class FtpViewsTest : public ExplorerFixture {
                                        RealFtpServer::kPassword))
         << app->ftpSession->lastMessage << server_->Log();
   }
+  // The copy engine's windows of a transfer: the Transfer window starts on
+  // "Start"; the report question, when it comes, is answered No.
+  void ScriptTransfer() {
+    ui.ScriptDialog("", [](fw::Dialog& d) { d.UserPress(CTransferDlg::kStart); });
+    ui.ScriptAnswers({fw::Answer::No});
+  }
   void Open(const std::string& text) {
     const int index = list().Find(text);
     ASSERT_GE(index, 0) << text;
@@ -68,6 +75,7 @@ TEST_F(FtpViewsTest, BrowseTickCopyAndPasteLocallyGivesTheSameBytes) {
   Tick("one.txt");
   Tick("two.bin");
   Tick("docs");
+  ScriptTransfer();
   ASSERT_TRUE(frame().UserChooseMenu(kCmdCopy));
   ASSERT_EQ(doc().clipboard.count(), 3u);
   ASSERT_TRUE(frame().UserChooseMenu(kCmdBack));
@@ -97,6 +105,7 @@ TEST_F(FtpViewsTest, UploadRenameNewFolderAndDeleteOnTheServer) {
   // The tree has the focus and its selected folder is the destination.
   tree().UserFocus();
   ASSERT_EQ(tree().GetText(tree().GetSelection()), "pub");
+  ScriptTransfer();
   bool busyLook = false;  // read while the upload runs
   ui.QueueEvent([&] {
     busyLook = !frame().IsTopMenuEnabled(0) && frame().IsCommandBarButtonVisible(kCmdStop);

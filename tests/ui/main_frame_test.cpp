@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/OperationScope.h"
 #include "app/StringTable.h"
 #include "fw/Keys.h"
 #include "tests/ui/ExplorerFixture.h"
@@ -60,10 +61,11 @@ TEST_F(MainFrameTest, CommandsOfLaterWorkStayInTheMenusDisabled) {
   }
   EXPECT_FALSE(frame().UserPressKey(fw::kCtrl, 'V')) << "a disabled command does nothing by key";
   for (fw::CommandId id : std::vector<fw::CommandId>{
-           kCmdSwitchView, kCmdSplitView, kCmdUnSplitView, kCmdStop, kCmdAbout, kCmdRefresh,
+           kCmdSwitchView, kCmdSplitView, kCmdUnSplitView, kCmdAbout, kCmdRefresh,
            kCmdSortByName, kCmdDetails, fw::kCmdAppExit, kCmdCut, kCmdCopy, kCmdDelete, kCmdLogIn,
            kCmdAccounts, kCmdFirewallSettings, kCmdSettings})
     EXPECT_TRUE(frame().IsCommandEnabled(id)) << id;
+  EXPECT_FALSE(frame().IsCommandEnabled(kCmdStop)) << "nothing runs that Stop could end";
   EXPECT_FALSE(frame().IsCommandEnabled(kCmdBack)) << "both views at the top";
 }
 
@@ -97,11 +99,20 @@ TEST_F(MainFrameTest, CheckedRulesFollowTheDocument) {
   EXPECT_EQ(doc().showHidden, 0);
 }
 
-TEST_F(MainFrameTest, StopRequestsTheBreakAndSaysSo) {
+TEST_F(MainFrameTest, StopRequestsTheBreakOfARunningOperationAndSaysSo) {
   Start();
   EXPECT_FALSE(frame().UserClickCommandBarButton(kCmdStop)) << "hidden while nothing runs";
-  EXPECT_TRUE(frame().UserChooseMenu(kCmdStop));
-  EXPECT_TRUE(app->cancel.Requested());
+  EXPECT_FALSE(frame().UserChooseMenu(kCmdStop)) << "disabled while nothing runs";
+  EXPECT_FALSE(app->cancel.Requested());
+  EXPECT_TRUE(ui.messages().empty());
+  {
+    OperationScope operation(*app);
+    frame().UpdateCommandUi();
+    EXPECT_TRUE(frame().IsCommandEnabled(kCmdStop));
+    EXPECT_TRUE(frame().UserChooseMenu(kCmdStop));
+    EXPECT_TRUE(app->cancel.Requested());
+  }
+  EXPECT_FALSE(app->cancel.Requested()) << "the Stop ended with its operation";
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text, "User Break!");
   EXPECT_EQ(ui.messages()[0].icon, fw::Icon::Information);
@@ -109,6 +120,7 @@ TEST_F(MainFrameTest, StopRequestsTheBreakAndSaysSo) {
 
 TEST_F(MainFrameTest, SetBusyShowsStopAndLocksTheMenus) {
   Start();
+  OperationScope operation(*app);
   explorer->mainFrame().SetBusy(true);
   EXPECT_TRUE(frame().IsCommandBarButtonVisible(kCmdStop));
   for (int menu = 0; menu < 6; ++menu) EXPECT_FALSE(frame().IsTopMenuEnabled(menu));
