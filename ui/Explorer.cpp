@@ -40,6 +40,13 @@ bool Explorer::Create() {
   app_.SetHintSink([this](int hint) { doc_->UpdateAllViews(nullptr, hint); });
   app_.SetIdleHandler([this] { OnIdle(); });
   doc_->setBusy = [this](bool on) { mainFrame_->SetBusy(on); };
+  doc_->findFiles = [this](std::string& folder, std::string& name) {
+    CFindFilesDlg dialog(app_, findMemory_);
+    if (dialog.DoModal() != fw::kIdOk || dialog.resultName.empty()) return false;
+    folder = dialog.resultFolder;
+    name = dialog.resultName;
+    return true;
+  };
 
   treeView_->OnInitialUpdate();
   listView_->OnInitialUpdate();

@@ -100,6 +100,26 @@ TEST_F(ViewHintsTest, GoToFileSelectsItAndTheShortcutQueryFindsNone) {
   EXPECT_EQ(doc().selectedShortcut, -1);
 }
 
+TEST_F(ViewHintsTest, FindFilesShowsTheChosenFileAndACancelChangesNothing) {
+  Start();
+  bool chosen = false;
+  doc().findFiles = [&](std::string& folder, std::string& name) {
+    if (!chosen) return false;  // the dialog was cancelled
+    folder = "Docs";
+    name = "memo.txt";
+    return true;
+  };
+  frame().UpdateCommandUi();
+  ASSERT_TRUE(frame().IsCommandEnabled(kCmdFindFiles));
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdFindFiles));
+  EXPECT_TRUE(explorer->listView().atTop) << "cancelled: the list stays where it was";
+  chosen = true;
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdFindFiles));
+  EXPECT_TRUE(SameFolderPath(explorer->listView().FolderPath(), "Docs"));
+  EXPECT_EQ(list().GetSelectedItems(), std::vector<int>{list().Find("memo.txt")});
+  EXPECT_EQ(tree().GetText(tree().GetSelection()), "memo.txt");
+}
+
 TEST_F(ViewHintsTest, ARootCannotBeTickedAndTheServerNeedsALogInFirst) {
   Start();
   const fw::TreeItem ftp = tree().Find("FTP");
