@@ -28,4 +28,13 @@ std::string ShortDateText(int64_t secondsSinceEpoch) {
   return std::string(text, length);
 }
 
+std::string ShortDateTimeText(int64_t secondsSinceEpoch) {
+  const std::time_t time = static_cast<std::time_t>(secondsSinceEpoch);
+  std::tm local{};
+  if (localtime_r(&time, &local) == nullptr) return {};
+  char clock[16] = {};
+  const std::size_t length = std::strftime(clock, sizeof clock, " %H:%M", &local);
+  return ShortDateText(secondsSinceEpoch) + std::string(clock, length);
+}
+
 }  // namespace platform

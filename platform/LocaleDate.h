@@ -10,6 +10,10 @@ namespace platform {
 // The short date of `secondsSinceEpoch` in local time.
 std::string ShortDateText(int64_t secondsSinceEpoch);
 
+// The short date, a blank, and the local hour and minute with two digits
+// each: "12/13/2026 07:05".
+std::string ShortDateTimeText(int64_t secondsSinceEpoch);
+
 // The local short date format with a four-digit year, for strftime.
 std::string ShortDateFormat();
 

@@ -130,6 +130,9 @@ class CBrindleDoc : public fw::Document {
   // Shows a local item that a shortcut leads to (File Properties' "Find
   // Target"); set by the explorer.
   ExplorerNavigator* navigator = nullptr;
+  // Gives the frame its busy look (menus off, Stop shown) or takes it away;
+  // set by the explorer. Long operations go through BusyOperation.
+  std::function<void(bool)> setBusy;
 
  private:
   void OnBack();

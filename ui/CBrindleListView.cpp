@@ -4,7 +4,6 @@
 #include <numeric>
 #include <utility>
 
-#include "app/OperationScope.h"
 #include "app/StringTable.h"
 #include "fw/Backend.h"
 #include "fw/Keys.h"
@@ -13,6 +12,7 @@
 #include "model/SizeTimeText.h"
 #include "platform/FileOps.h"
 #include "platform/LastError.h"
+#include "ui/BusyOperation.h"
 #include "ui/CommandIds.h"
 #include "ui/FtpAccess.h"
 #include "ui/IconIds.h"
@@ -109,7 +109,7 @@ void CBrindleListView::OnUpdate(fw::View* /*sender*/, int hint) {
       if (atTop) ShowTopLevel();
       break;
     case HINT_MARK_ONE:
-      doc_.markedPaths = {doc_.targetPath + doc_.targetName};
+      doc_.markedPaths = {WithBackslash(doc_.targetPath) + doc_.targetName};
       doc_.markedKinds = {static_cast<ItemKind>(doc_.targetKind)};
       ApplyMarks(doc_.markOn);
       break;
@@ -208,7 +208,7 @@ bool CBrindleListView::FillFtpFolder() {
   CBrindleApp& app = doc_.app();
   FtpSession* session = app.ftpSession;
   if (session == nullptr) return false;
-  OperationScope operation(app);
+  BusyOperation operation(app, doc_.setBusy);
   fw::WaitCursor wait;
   showsLocal = false;
   if (!EnsureLoggedIn(app, *session)) {
@@ -303,10 +303,13 @@ void CBrindleListView::ShowFolderInTitle() {
   std::string title = LoadResString(IDS_TALLOW);
   if (!atTop) {
     const std::string folder = FolderPath();
-    if (showsLocal)
+    if (showsLocal) {
       title += " - " + (folder.empty() || folder.front() != '\\' ? "\\" + folder : folder);
-    else
-      title += " - " + doc_.app().ftpRootCaption + " /" + RemoteFolderPath(folder);
+    } else {
+      std::string remote = RemoteFolderPath(folder);
+      if (remote.empty() || remote.front() != '/') remote.insert(remote.begin(), '/');
+      title += " - " + doc_.app().ftpRootCaption + " " + remote;
+    }
   }
   frame_.SetTitle(title);
 }
@@ -427,6 +430,10 @@ void CBrindleListView::OnFocus() {
 }
 
 bool CBrindleListView::OnMouseDown(fw::Point point, unsigned modifiers) {
+  // A new tap: what the last one hit no longer counts. (The flags live until
+  // the click that follows this press's release has seen them.)
+  stateTap = false;
+  shortcutStateTap = false;
   doc_.treeActive = false;
   doc_.listActive = true;
   if (frame_.GetActivePane() != kPane) frame_.SetActivePane(kPane);
@@ -455,8 +462,7 @@ bool CBrindleListView::OnMouseDown(fw::Point point, unsigned modifiers) {
 }
 
 void CBrindleListView::OnMouseUp(fw::Point /*point*/, unsigned /*modifiers*/) {
-  // The click that follows this release still sees the tap's flags; they end
-  // with it (OpenItem) or at the next press.
+  // Nothing: the click that follows this release still needs the tap's flags.
 }
 
 void CBrindleListView::OpenItem(int index, unsigned modifiers) {

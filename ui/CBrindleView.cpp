@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/OperationScope.h"
 #include "app/StringTable.h"
 #include "fw/Backend.h"
 #include "fw/WaitCursor.h"
@@ -10,6 +9,7 @@
 #include "ops/ViewJobReport.h"
 #include "platform/FileOps.h"
 #include "platform/LastError.h"
+#include "ui/BusyOperation.h"
 #include "ui/CommandIds.h"
 #include "ui/FtpAccess.h"
 #include "ui/IconIds.h"
@@ -113,7 +113,6 @@ void CBrindleView::OnUpdate(fw::View* /*sender*/, int hint) {
     case HINT_COPY:
     case HINT_CUT:
     case HINT_DELETE:
-      gathered_ = false;
       GatherMarked({});
       break;
     case HINT_TAKE_SELECTED:
@@ -177,7 +176,7 @@ void CBrindleView::FillLocalFolder(fw::TreeItem item, const std::string& path) {
 
 bool CBrindleView::FillFtpFolder(fw::TreeItem item, const std::string& path) {
   CBrindleApp& app = doc_.app();
-  OperationScope operation(app);
+  BusyOperation operation(app, doc_.setBusy);
   fw::WaitCursor wait;
   tree_.DeleteChildren(item);
   if (!EnsureLoggedIn(app, *session_)) return false;

@@ -114,7 +114,6 @@ class CBrindleView : public fw::View, public fw::TreeEvents {
   fw::Timer unmarkTimer_;
   fw::TreeItem pendingUnmark_;
   std::unique_ptr<FileTypes> fileTypes_;
-  bool gathered_ = false;
   fw::TreeItem ftpRoot_;
   fw::TreeItem localRoot_;
 };

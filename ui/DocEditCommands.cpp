@@ -10,6 +10,7 @@
 #include "ops/JobEngine.h"
 #include "platform/FileOps.h"
 #include "platform/LastError.h"
+#include "ui/BusyOperation.h"
 #include "ui/CBrindleDoc.h"
 #include "ui/FtpAccess.h"
 #include "ui/PasteJob.h"
@@ -27,27 +28,6 @@ std::string WithCount(StringId id, int count) {
     text.replace(at, 2, std::to_string(count));
   return text;
 }
-
-// Operation start and end (the frame's busy state follows OperationRunning).
-class BusyOperation {
- public:
-  explicit BusyOperation(CBrindleApp& app) : app_(app), outermost_(!app.OperationRunning) {
-    if (!outermost_) return;
-    app_.cancel.Reset();
-    app_.OperationRunning = true;
-  }
-  ~BusyOperation() {
-    if (!outermost_) return;
-    app_.OperationRunning = false;
-    app_.cancel.Reset();
-  }
-  BusyOperation(const BusyOperation&) = delete;
-  BusyOperation& operator=(const BusyOperation&) = delete;
-
- private:
-  CBrindleApp& app_;
-  bool outermost_;
-};
 
 }  // namespace
 
@@ -94,7 +74,7 @@ void CBrindleDoc::OnCut() {
 void CBrindleDoc::OnPaste() {
   UpdateAllViews(nullptr, HINT_PASTE_BEGIN);
   {
-    BusyOperation operation(app_);
+    BusyOperation operation(app_, setBusy);
     clipboard.onlyIfNewer = onlyIfNewer != 0;
     if (clipboard.cutMode && app_.settings().ReadInt("Confirmations", "Cut") == 1 &&
         fw::ShowMessage(LoadResString(IDS_CUT_COMMAND_REMOVES_SOURCE_FILES_BUT_LEAVES_DIRECTORIES),
@@ -119,7 +99,7 @@ void CBrindleDoc::OnPaste() {
 }
 
 void CBrindleDoc::OnDelete() {
-  BusyOperation operation(app_);
+  BusyOperation operation(app_, setBusy);
   clipboard.onlyIfNewer = onlyIfNewer != 0;
   clipboard.cutMode = false;
   if (!Gather(HINT_DELETE)) return;

@@ -13,6 +13,7 @@ Explorer::~Explorer() {
   app_.SetHintSink({});
   app_.SetIdleHandler({});
   app_.SetTransactionRunner({});
+  if (doc_) doc_->setBusy = nullptr;
   if (mainFrame_) mainFrame_->window().SetRouter(nullptr);
   listView_.reset();
   treeView_.reset();
@@ -41,6 +42,14 @@ bool Explorer::Create() {
   app_.SetHintSink([this](int hint) { doc_->UpdateAllViews(nullptr, hint); });
   app_.SetIdleHandler([this] { OnIdle(); });
   app_.SetTransactionRunner([this] { doc_->runCommandLineTransaction(app_.commandLine()); });
+  doc_->setBusy = [this](bool on) { mainFrame_->SetBusy(on); };
+  doc_->findFiles = [this](std::string& folder, std::string& name) {
+    CFindFilesDlg dialog(app_, findMemory_);
+    if (dialog.DoModal() != fw::kIdOk || dialog.resultName.empty()) return false;
+    folder = dialog.resultFolder;
+    name = dialog.resultName;
+    return true;
+  };
 
   treeView_->OnInitialUpdate();
   // A job that the last run left with broken or failed transfers can be resumed.

@@ -7,6 +7,7 @@
 
 #include "app/CBrindleApp.h"
 #include "fw/Command.h"
+#include "ops/FindFilesDialog.h"
 #include "ui/AppCommands.h"
 #include "ui/CBrindleDoc.h"
 #include "ui/CBrindleListView.h"
@@ -46,6 +47,7 @@ class Explorer {
   std::unique_ptr<CBrindleListView> listView_;
   std::unique_ptr<CBrindleView> treeView_;
   AppCommands appCommands_{app_};
+  FindFilesMemory findMemory_;  // what Find Files showed last, for this run
   fw::CommandRouter router_;
 };
 

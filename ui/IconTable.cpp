@@ -32,13 +32,16 @@ void RegisterExplorerIcons() {
       {kIconCheckBoxOff, DrawnIcon::CheckBoxOff},
       {kIconCheckBoxOn, DrawnIcon::CheckBoxOn},
       {kIconShortcutBadge, DrawnIcon::ShortcutBadge},
-      {kIconRootBadge, DrawnIcon::RootBadge},
+      // A root needs no badge: a coloured dot before it read as a status light.
+      {kIconRootBadge, DrawnIcon::Blank},
       // Frame.
       {kIconStop, DrawnIcon::Stop},
       {kIconTreeActive, DrawnIcon::PaneTree},
       {kIconListActive, DrawnIcon::PaneList},
       // Toolbar 163, in button order.
-      {kToolBarPictureBase + 0, ThemeIcon{"view-dual"}},
+      // "Switch View": the split window until the pane indicator takes over
+      // (the theme has no non-symbolic picture of two panes).
+      {kToolBarPictureBase + 0, DrawnIcon::PaneTree},
       {kToolBarPictureBase + 1, ThemeIcon{"go-previous"}},
       {kToolBarPictureBase + 2, ThemeIcon{"view-refresh"}},
       {kToolBarPictureBase + 3, ThemeIcon{"folder-new"}},

@@ -1,11 +1,11 @@
 #include "ui/ItemTexts.h"
 
-#include "model/SizeTimeText.h"
+#include "platform/LocaleDate.h"
 
 namespace tallow {
 
 std::string ModifiedText(int64_t secondsSinceEpoch) {
-  return formatDateTimeText(secondsSinceEpoch);
+  return platform::ShortDateTimeText(secondsSinceEpoch);
 }
 
 }  // namespace tallow

@@ -5,8 +5,9 @@
 
 namespace tallow {
 
-// "Modified": the local short date of the time, a blank, and the local hour
-// and minute with two digits each ("%s %02d:%02d").
+// "Modified": the short date of the time as the user's locale writes it,
+// with a four-digit year, a blank, and the local hour and minute with two
+// digits each.
 std::string ModifiedText(int64_t secondsSinceEpoch);
 
 }  // namespace tallow

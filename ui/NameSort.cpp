@@ -41,27 +41,22 @@ void SortNames(std::vector<std::string>& names, int mode, std::vector<uint32_t>*
   std::vector<std::string> keys;
   keys.reserve(names.size());
   for (const std::string& name : names) keys.push_back(SortKey(name, mode));
-  const auto swapAt = [&](std::size_t i, std::size_t j) {
-    if (i == j) return;
-    std::swap(keys[i], keys[j]);
-    std::swap(names[i], names[j]);
-    if (words != nullptr && std::max(i, j) < words->size()) std::swap((*words)[i], (*words)[j]);
-  };
-  // Double-ended selection sort: each pass places the smallest key at the
-  // front of the unsorted range and the largest at its back.
-  std::size_t low = 0, high = names.size() - 1;
-  while (low < high) {
-    std::size_t smallest = low, largest = low;
-    for (std::size_t i = low + 1; i <= high; ++i) {
-      if (keys[i] < keys[smallest]) smallest = i;
-      if (keys[largest] < keys[i]) largest = i;
-    }
-    swapAt(low, smallest);
-    if (largest == low) largest = smallest;  // it moved to where the smallest was
-    swapAt(high, largest);
-    ++low;
-    --high;
-  }
+  // A stable sort of the positions by key: O(n log n), and names whose keys
+  // are equal keep the order they were listed in.
+  std::vector<std::size_t> order(names.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (std::size_t from : order) sorted.push_back(std::move(names[from]));
+  names = std::move(sorted);
+  if (words == nullptr) return;
+  // Words beyond the names' count stay where they are.
+  std::vector<uint32_t> moved(*words);
+  for (std::size_t to = 0; to < order.size(); ++to)
+    if (order[to] < words->size() && to < words->size()) moved[to] = (*words)[order[to]];
+  *words = std::move(moved);
 }
 
 void ItemOrder::Clear() {

@@ -19,8 +19,9 @@ enum SortType : int {
 
 // Sorts `names` by their lower-case text (ASCII letters), or in kSortByType by
 // the lower-case part from the last "." on (the whole name without a ".").
-// kNoSort leaves the order. The elements of `words`, when given, move with
-// their names.
+// kNoSort leaves the order. Names whose keys are equal keep their order
+// (a stable O(n log n) sort). The elements of `words`, when given, move
+// with their names.
 void SortNames(std::vector<std::string>& names, int mode, std::vector<uint32_t>* words = nullptr);
 
 // The sort keys of one fill of the file list, by insertion index (the high

@@ -3,7 +3,6 @@
 #include "ftp/FtpSession.h"
 #include "model/ListingLines.h"
 #include "model/ListingNames.h"
-#include "model/PathUtils.h"
 
 namespace tallow {
 

@@ -83,8 +83,7 @@ void CBrindleView::GatherMarked(fw::TreeItem parent) {
     const bool root = !tree_.GetParent(child);
     const bool expanded = tree_.IsExpanded(child);
     if (!root && tree_.GetState(child) == kStateMarked && !(expanded && IsFolder(child))) {
-      if (doc_.clipboard.add(tree_.GetText(child), ItemPath(child), KindOf(child)))
-        gathered_ = true;
+      doc_.clipboard.add(tree_.GetText(child), ItemPath(child), KindOf(child));
     }
     if (expanded) GatherMarked(child);
   }

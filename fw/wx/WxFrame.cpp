@@ -26,15 +26,19 @@ WxFrame::WxFrame(WxBackend& owner, const FrameTemplate& frameTemplate)
   BuildBarRow();
   splitter_ = new wxSplitterWindow(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxSP_LIVE_UPDATE | wxSP_3DSASH | wxSP_NOBORDER);
-  // Both rows share a change of the window's height, and neither can be
-  // dragged so small that it is lost.
-  splitter_->SetSashGravity(0.5);
+  // The tree row keeps its height when the window is resized (the heights
+  // the program sets and saves are the tree's); the list takes the change,
+  // and neither row can be squeezed or dragged below kMinimumPane.
+  splitter_->SetSashGravity(0.0);
   splitter_->SetMinimumPaneSize(kMinimumPane);
   auto* column = new wxBoxSizer(wxVERTICAL);
   if (barRow_ != nullptr) column->Add(barRow_, 0, wxEXPAND);
   column->Add(splitter_, 1, wxEXPAND);
   frame_->SetSizer(column);
   frame_->SetMinSize(wxSize(kMinimumWidth, kMinimumHeight));
+  // The panes join with the bars, once the frame's size has settled: GTK
+  // passes the frame through sizes of a few pixels first.
+  splitter_->Hide();
   BindEvents();
   owner_.FrameOpened(this);
 }
@@ -174,9 +178,12 @@ void WxFrame::BindEvents() {
   });
   frame_->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     e.Skip();
-    if (activationPending_ && e.GetSize().y >= kSettledHeight)
-      frame_->CallAfter([this] { Activated(); });
+    if (settled_ || !frame_->IsShown()) return;
+    // Settled once the sizes stop changing.
+    sizedWhileShown_ = true;
+    settleTimer_.StartOnce(kSettleMs);
   });
+  settleTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnSettleTimer(); });
   splitter_->Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& e) {
     for (int row = 0; row < kRows; ++row)
       for (wxWindow* w = e.GetWindow(); w != nullptr; w = w->GetParent())
@@ -189,25 +196,46 @@ void WxFrame::BindEvents() {
 
 void WxFrame::Activated() {
   if (!activatedOnce_) {
-    // A window manager may activate the frame before it has its real size;
-    // the first activation reads the rows' heights, so it waits until the
-    // frame has room for both rows (or a second has passed). The menu bar
+    // A window manager may activate the frame before it has its real size
+    // (GTK passes through a few sizes on the way); the first activation
+    // reads the rows' heights, so it waits until the size has settled
+    // (OnSettleTimer). The menu bar
     // and the bar row join only then: attached earlier, GTK allocates them a
     // few pixels while the frame waits for its decorations, and warns of
     // negative sizes.
     if (frame_ == nullptr) return;
-    if (frame_->GetClientSize().y < kSettledHeight && !settleTimeUp_) {
+    if (!settled_) {
       activationPending_ = true;
       return;
     }
     activationPending_ = false;
-    if (pendingMenuBar_ != nullptr) frame_->SetMenuBar(std::exchange(pendingMenuBar_, nullptr));
-    if (barRow_ != nullptr) barRow_->Show();
-    frame_->Layout();
-    RecalcLayout();  // the rows as set before, in the smaller client area
   }
   activatedOnce_ = true;
   if (events() != nullptr) events()->OnActivate();
+}
+
+void WxFrame::OnSettleTimer() {
+  // Without a size event the window manager may still be deciding; a frame
+  // that gets none at all (no window manager) counts as settled after a while.
+  if (!sizedWhileShown_ && ++settleWaits_ < kSettleWaits) {
+    settleTimer_.StartOnce(kSettleMs);
+    return;
+  }
+  if (!barsAttached_) {
+    // The bars take their room, then the sizes settle once more.
+    barsAttached_ = true;
+    if (pendingMenuBar_ != nullptr) frame_->SetMenuBar(std::exchange(pendingMenuBar_, nullptr));
+    if (barRow_ != nullptr) barRow_->Show();
+    splitter_->Show();
+    frame_->Layout();
+    sizedWhileShown_ = false;
+    settleWaits_ = kSettleWaits - 2;
+    settleTimer_.StartOnce(kSettleMs);
+    return;
+  }
+  settled_ = true;
+  RecalcLayout();  // the rows as set before, in the client area left by the bars
+  if (activationPending_) Activated();
 }
 
 wxMenuBar* WxFrame::MenuBar() const {
@@ -383,11 +411,7 @@ void WxFrame::SetTitle(const std::string& title) {
 void WxFrame::Show() {
   if (frame_ == nullptr) return;
   frame_->Show();
-  settleTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-    settleTimeUp_ = true;
-    if (activationPending_) Activated();
-  });
-  settleTimer_.StartOnce(1000);
+  settleTimer_.StartOnce(kSettleMs);
   // Without a window manager no activation may ever arrive: the first one is
   // reported once the frame has been shown, whichever comes first.
   frame_->CallAfter([this] {

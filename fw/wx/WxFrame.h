@@ -64,8 +64,11 @@ class WxFrame : public fw::Frame {
   void TidySeparators(wxMenu* menu);
   void Activated();
 
-  // The splitter height at which the frame counts as laid out.
-  static constexpr int kSettledHeight = 60;
+  // The frame counts as laid out when its size has not changed for
+  // kSettleMs, or after kSettleWaits such pauses without any size event.
+  static constexpr int kSettleMs = 150;
+  static constexpr int kSettleWaits = 6;
+  void OnSettleTimer();
   // The smallest row while both show, and the smallest window.
   static constexpr int kMinimumPane = 40;
   static constexpr int kBarRowHeight = 40;
@@ -93,7 +96,10 @@ class WxFrame : public fw::Frame {
   int activePane_ = 0;
   bool activatedOnce_ = false;
   bool activationPending_ = false;  // activated before the splitter had its size
-  bool settleTimeUp_ = false;
+  bool sizedWhileShown_ = false;  // GTK has allocated the shown frame
+  bool settled_ = false;          // its size has stopped changing
+  bool barsAttached_ = false;     // the menu bar and the bar row are in
+  int settleWaits_ = 0;
   wxTimer settleTimer_;
 };
 

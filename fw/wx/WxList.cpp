@@ -9,6 +9,10 @@
 namespace fw::wx {
 namespace {
 
+// Panes start at a size that fits their scroll bars: GTK complains of any
+// widget first allocated smaller than its own borders.
+const wxSize kInitialSize = wxDefaultSize;
+
 long ViewFlag(ListView view) {
   switch (view) {
     case ListView::Icon:
@@ -44,7 +48,7 @@ int Slot(ImageListKind kind) {
 }  // namespace
 
 WxList::WxList(wxWindow* parent, const ListStyle& style)
-    : list_(new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, parent->GetClientSize(),
+    : list_(new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, kInitialSize,
                            ViewFlag(style.view) | wxBORDER_NONE |
                                (style.editLabels ? wxLC_EDIT_LABELS : 0) |
                                (style.singleSelection ? wxLC_SINGLE_SEL : 0))),

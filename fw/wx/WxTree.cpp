@@ -8,6 +8,10 @@
 namespace fw::wx {
 namespace {
 
+// Panes start at a size that fits their scroll bars: GTK complains of any
+// widget first allocated smaller than its own borders.
+const wxSize kInitialSize = wxDefaultSize;
+
 struct DataWord : wxTreeItemData {
   explicit DataWord(std::uint32_t v) : value(v) {}
   std::uint32_t value;
@@ -33,7 +37,7 @@ int StateToWx(int state) { return state <= 0 ? wxTREE_ITEMSTATE_NONE : state; }
 }  // namespace
 
 WxTree::WxTree(wxWindow* parent, const TreeStyle& style, bool framed)
-    : tree_(new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, parent->GetClientSize(),
+    : tree_(new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, kInitialSize,
                            TreeStyleFlags(style, framed))),
       style_(style) {
   tree_->AddRoot("");

@@ -53,7 +53,7 @@ TEST_F(MainFrameTest, CommandsOfLaterWorkStayInTheMenusDisabled) {
   Start();
   frame().UpdateCommandUi();
   for (fw::CommandId id :
-       std::vector<fw::CommandId>{kCmdPaste, kCmdRename, kCmdFindFiles, kCmdExecuteTransaction,
+       std::vector<fw::CommandId>{kCmdPaste, kCmdRename, kCmdExecuteTransaction,
                                   kCmdNewFolder, kCmdShowFolderSize, kCmdTryToRecover}) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(frame().IsCommandEnabled(id));

@@ -2,6 +2,7 @@
 // the tree's item paths and the list's path components.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,51 @@ TEST(SortNamesTest, WordsMoveWithTheirNames) {
   SortNames(reversed, kSortByName, &order);
   EXPECT_EQ(reversed, (Names{"w", "x", "y", "z"}));
   EXPECT_EQ(order, (std::vector<uint32_t>{3, 2, 1, 0}));
+}
+
+TEST(SortNamesTest, NamesEqualOnceLowerCasedKeepTheirListingOrder) {
+  struct Case {
+    int mode;
+    Names in, out;
+  } cases[] = {
+      {kSortByName, {"b", "A", "B", "a", "readme", "README"}, {"A", "a", "b", "B", "readme", "README"}},
+      {kSortByType, {"x.TXT", "a.doc", "b.txt", "c.Txt"}, {"a.doc", "x.TXT", "b.txt", "c.Txt"}},
+  };
+  for (Case& c : cases) {
+    SortNames(c.in, c.mode);
+    EXPECT_EQ(c.in, c.out) << c.mode;
+  }
+}
+
+TEST(SortNamesTest, AFolderOfManyNamesComesOutOrderedAndStable) {
+  // 20,000 names from 50 keys in many letter cases: the result is ordered by
+  // key, and names of one key keep the order of their words (their listing
+  // positions).
+  Names names;
+  std::vector<uint32_t> words;
+  for (uint32_t i = 0; i < 20000; ++i) {
+    std::string name = "file" + std::to_string((i * 7919u) % 50u);
+    if (i % 3 == 0) name[0] = 'F';
+    if (i % 5 == 0) name[2] = 'L';
+    names.push_back(name);
+    words.push_back(i);
+  }
+  const Names original = names;
+  SortNames(names, kSortByName, &words);
+  ASSERT_EQ(names.size(), original.size());
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ASSERT_EQ(names[i], original[words[i]]) << "the word moved with its name";
+    if (i == 0) continue;
+    const std::string a = lower(names[i - 1]), b = lower(names[i]);
+    ASSERT_LE(a, b) << i;
+    if (a == b) {
+      ASSERT_LT(words[i - 1], words[i]) << "listing order kept at " << i;
+    }
+  }
 }
 
 TEST(ItemOrderTest, FoldersFirstThenByModeWithUnknownIndexesEqual) {

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The explorer on a desktop with a window manager (run it under
+# tests/support/gui/with-desktop.sh): the saved split is restored and saved
+# again, the window can be shrunk to 400x300 and grown back, the title shows
+# the folder the list opened, each list style is shot at two window sizes,
+# and GTK prints no critical or warning from start to exit.
+# Usage: explorer_desktop.sh TALLOW SHOTS
+set -euo pipefail
+tallow=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+device=$work/device
+mkdir -p "$device/Documents/Letters" "$device/Music and Songs" "$device/.hidden-folder"
+printf 'notes\n' >"$device/Documents/notes 2024.txt"
+printf 'read me\n' >"$device/readme.txt"
+printf '%%PDF-1.4\n' >"$device/report.pdf"
+printf '<html></html>\n' >"$device/index.html"
+ln -s "$device/Documents" "$device/docs-link"
+export TALLOW_DEVICE_ROOT=$device XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export NO_AT_BRIDGE=1
+settings=$XDG_CONFIG_HOME/tallow/settings.ini
+mkdir -p "$(dirname "$settings")"
+
+failures=0
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+ok() { echo "ok   $*"; }
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then ok "$what"; else fail "$what"; fi
+}
+
+window=""
+start() {  # start STYLE: the list style command id in "View"/"Type"
+  cat >"$settings" <<INI
+[View]
+Type=$1
+SplitterHeightH=150
+SplitterHeightL=300
+SplitterSplit=1
+SplitterSplPhase=0
+INI
+  "$tallow" 2>>"$work/stderr.txt" &
+  pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Tallow' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { fail "a window titled Tallow appears"; exit 1; }
+  sleep 1.5  # the frame settles, then the first layout
+  # Where the window manager put it, part of it may be off the screen.
+  xdotool windowmove --sync "$window" 0 0 2>/dev/null || true
+  sleep 0.3
+}
+quit() {
+  xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then fail "the program ends when its window is closed"; kill "$pid"; fi
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+size() {  # size W H: the window's client size
+  xdotool windowsize --sync "$window" "$1" "$2" 2>/dev/null || xdotool windowsize "$window" "$1" "$2"
+  sleep 0.8
+}
+geometry() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+title() { xdotool getwindowname "$window"; }
+shot() {
+  import -window root "$shots/$1.png"
+  echo "screenshot $shots/$1.png"
+  if grep -qE 'Gtk-(CRITICAL|WARNING)' "$work/stderr.txt" 2>/dev/null && [ -z "${gtk_seen:-}" ]; then
+    gtk_seen=1
+    echo "     (GTK complained before this shot)"
+  fi
+}
+# Opens "My Computer" in the list from the keyboard: a click on the empty
+# part of the list (the window's bottom edge) gives it the focus, Down twice
+# reaches the second row, Return opens it.
+open_my_computer() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 40)) click 1
+  sleep 0.3
+  xdotool key Home Down Return
+  sleep 1
+}
+
+# 1. Details: the saved split, resizing, the title, and the split saved on exit.
+start 59411
+# 800x600 with the window manager's decorations (a frame and a title bar).
+client=$(geometry)
+check "the window is the program's 800x600 less its decorations ($client)" \
+  test "${client%x*}" -ge 780 -a "${client%x*}" -le 800 -a "${client#*x}" -ge 550 -a "${client#*x}" -le 600
+shot details-800x600
+open_my_computer
+check "the title names the folder the list opened (\"$(title)\")" test "$(title)" = 'Tallow - \'
+shot details-local-800x600
+size 400 300
+check "the window shrinks to 400x300 ($(geometry))" test "$(geometry)" = "400x300"
+shot details-400x300
+size 800 600
+check "and grows back to 800x600" test "$(geometry)" = "800x600"
+shot details-back-800x600
+quit
+check "the restored tree height is saved again on exit" grep -q '^SplitterHeightH=150$' "$settings"
+check "in the split phase" grep -q '^SplitterSplit=1$' "$settings"
+check "and the style with it" grep -q '^Type=59411$' "$settings"
+
+# 2. Each style at two window sizes, in the device root.
+for style in 32814:large-icons 32815:small-icons 59410:list 59411:details; do
+  start "${style%%:*}"
+  open_my_computer
+  shot "${style#*:}-local-800x600"
+  size 1280 760
+  shot "${style#*:}-local-1280x800"
+  quit
+done
+
+if grep -E 'Gtk-(CRITICAL|WARNING)' "$work/stderr.txt"; then
+  fail "GTK printed criticals or warnings"
+else
+  ok "GTK printed no critical and no warning"
+fi
+[ "$failures" -eq 0 ] || { echo "failed: $failures failure(s)"; exit 1; }
