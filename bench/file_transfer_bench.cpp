@@ -1,7 +1,10 @@
 // One large file down and up on loopback against vsftpd (pyftpdlib when not
 // root), in active mode, with curl and lftp moving the same file against the
 // same server in the same run. Each run logs in, moves the file and logs out,
-// as each peer's command does. Put TMPDIR on tmpfs (/dev/shm) so that the
+// as each peer's command does. The same run also times the raw ceiling: the
+// same file moved over one loopback connection with no protocol at all
+// (bench/LoopbackCeiling.h), so each tool can be read as a fraction of it.
+// Put TMPDIR on tmpfs (/dev/shm) so that the
 // disk does not decide the result; bench/transfer_compare.sh does that, runs
 // the repetitions and prints medians and ratios.
 //
@@ -15,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/LoopbackCeiling.h"
 #include "app/CBrindleApp.h"
 #include "ftp/FileTransfer.h"
 #include "ftp/FtpSession.h"
@@ -165,6 +169,15 @@ void BM_UploadLftp(benchmark::State& state) {
           [s] { return Run(s->Lftp("put " + s->sandbox.Device("big.bin") + " -o /up_lftp.bin")); });
 }
 
+void BM_Ceiling(benchmark::State& state) {
+  Stage* s = ReadyStage(state);
+  if (s == nullptr) return;
+  const std::string result = s->sandbox.Device("ceiling.bin");
+  Measure(state, *s, result,
+          [s, &result] { return bench::MoveOverLoopback(s->sandbox.Device("big.bin"), result); });
+}
+
+BENCHMARK(BM_Ceiling)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadTallow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadLftp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
