@@ -23,6 +23,7 @@
 #include "ftp/FileTransfer.h"
 #include "ftp/FtpSession.h"
 #include "ftp/TransferProgress.h"
+#include "platform/NetworkInit.h"
 #include "tests/support/RealFtpServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -58,6 +59,7 @@ struct Stage {
   int64_t bytes = FileBytes();
 
   Stage() {
+    platform::InitializeNetwork();  // as the program does at its start (SIGPIPE ignored)
     RealFtpServer::Kind kind = RealFtpServer::Preferred();
     why = RealFtpServer::Unavailable(kind);
     if (!why.empty()) return;

@@ -56,6 +56,13 @@ class SigpipeBlock {
   bool wasPending_ = false;
 };
 
+// The program ignores SIGPIPE from its start (InitializeNetwork): then the
+// call needs no masking, which would cost four system calls per block.
+bool SigpipeIgnored() {
+  struct sigaction current {};
+  return sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 // Errors that say this pair of descriptors cannot use sendfile at all.
 bool IsRefusal(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
@@ -71,10 +78,13 @@ FileSendResult SendFileBytes(const FileHandle& file, int64_t offset, size_t coun
   off_t position = static_cast<off_t>(offset);
   ssize_t sent;
   int error = 0;
-  {
-    SigpipeBlock block;
+  if (SigpipeIgnored()) {
     sent = ::sendfile(out, in, &position, count);
     if (sent < 0) error = errno;
+  } else {
+    SigpipeBlock block;
+    sent = ::sendfile(out, in, &position, count);
+    if (sent < 0) error = errno;  // before the mask is restored, which may set errno
   }
   if (sent >= 0) return {FileSendStatus::Done, static_cast<size_t>(sent)};
   if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR) {
