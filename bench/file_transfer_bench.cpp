@@ -1,9 +1,12 @@
 // One large file down and up on loopback against vsftpd (pyftpdlib when not
 // root), in active mode (and Tallow in passive mode too), with curl and lftp
-// moving the same file against the same server in the same run. Each run logs in, moves the file
-// and logs out, as each peer's command does. Put TMPDIR on tmpfs (/dev/shm) so that the disk does
-// not decide the result; bench/transfer_compare.sh does that, runs the repetitions and prints
-// medians and ratios.
+// moving the same file against the same server in the same run. Each run
+// logs in, moves the file and logs out, as each peer's command does. The same
+// run also times the raw ceiling: the same file moved over one loopback
+// connection with no protocol at all (bench/LoopbackCeiling.h), so each tool
+// can be read as a fraction of it. Put TMPDIR on tmpfs (/dev/shm) so that the
+// disk does not decide the result; bench/transfer_compare.sh does that, runs
+// the repetitions and prints medians and ratios.
 //
 // TALLOW_BENCH_FILE_MIB sets the file size (default 1024).
 #include <benchmark/benchmark.h>
@@ -15,10 +18,12 @@
 #include <memory>
 #include <string>
 
+#include "bench/LoopbackCeiling.h"
 #include "app/CBrindleApp.h"
 #include "ftp/FileTransfer.h"
 #include "ftp/FtpSession.h"
 #include "ftp/TransferProgress.h"
+#include "platform/NetworkInit.h"
 #include "tests/support/RealFtpServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -54,6 +59,7 @@ struct Stage {
   int64_t bytes = FileBytes();
 
   Stage() {
+    platform::InitializeNetwork();  // as the program does at its start (SIGPIPE ignored)
     RealFtpServer::Kind kind = RealFtpServer::Preferred();
     why = RealFtpServer::Unavailable(kind);
     if (!why.empty()) return;
@@ -178,6 +184,15 @@ void BM_UploadLftp(benchmark::State& state) {
           [s] { return Run(s->Lftp("put " + s->sandbox.Device("big.bin") + " -o /up_lftp.bin")); });
 }
 
+void BM_Ceiling(benchmark::State& state) {
+  Stage* s = ReadyStage(state);
+  if (s == nullptr) return;
+  const std::string result = s->sandbox.Device("ceiling.bin");
+  Measure(state, *s, result,
+          [s, &result] { return bench::MoveOverLoopback(s->sandbox.Device("big.bin"), result); });
+}
+
+BENCHMARK(BM_Ceiling)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadTallow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadTallowPassive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

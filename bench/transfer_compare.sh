@@ -41,9 +41,11 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     label = b.get("label", label)
 
 print(f"server: {label}; repetitions: {len(next(iter(runs.values())))}")
-print(f"{'case':<18}{'median s':>10}{'min s':>9}{'max s':>9}")
+ceiling = statistics.median(runs["Ceiling"])
+print(f"{'case':<18}{'median s':>10}{'min s':>9}{'max s':>9}{'of ceiling':>12}")
 for name, times in sorted(runs.items()):
-    print(f"{name:<18}{statistics.median(times):>10.3f}{min(times):>9.3f}{max(times):>9.3f}")
+    median = statistics.median(times)
+    print(f"{name:<18}{median:>10.3f}{min(times):>9.3f}{max(times):>9.3f}{ceiling / median:>12.2f}")
 for direction in ("Download", "Upload"):
     tallow = statistics.median(runs[direction + "Tallow"])
     peers = {p: statistics.median(runs[direction + p]) for p in ("Curl", "Lftp")}

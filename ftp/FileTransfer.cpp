@@ -117,24 +117,67 @@ bool FileTransfer::TransferFile(const std::string& remotePath, const std::string
 FileTransfer::DataOutcome FileTransfer::MoveData(DataChannel& channel, platform::FileHandle& file,
                                                  Direction direction) {
   block_.resize(kBlockSize);
-  const bool download = direction == Direction::Download;
+  if (direction == Direction::Download) return ReceiveBlocks(channel, file);
+  if (std::optional<DataOutcome> outcome = SendFromFile(channel, file)) return *outcome;
+  return SendBlocks(channel, file);
+}
+
+std::optional<FileTransfer::DataOutcome> FileTransfer::SendFromFile(DataChannel& channel,
+                                                                    platform::FileHandle& file) {
+  int64_t position = file.Position();
+  if (position < 0) return DataOutcome::FileError;
   for (;;) {
     if (channel.Cancelled()) return DataOutcome::Cancelled;
-    // Read from the source...
-    const int64_t count = download ? channel.Receive(block_.data(), block_.size())
-                                   : file.Read(block_.data(), block_.size());
+    const std::optional<std::ptrdiff_t> sent = channel.SendFromFile(file, position, block_.size());
+    if (!sent) {
+      // Refused: the block loop goes on from the first byte not sent.
+      if (!file.Seek(position)) return DataOutcome::FileError;
+      return std::nullopt;
+    }
+    if (*sent == 0) return DataOutcome::Completed;  // the end of the file, as it is now
+    if (*sent < 0) {
+      return channel.Cancelled() ? DataOutcome::Cancelled : DataOutcome::ConnectionLost;
+    }
+    position += *sent;
+    progress_.Moved(*sent, Direction::Upload);
+  }
+}
+
+FileTransfer::DataOutcome FileTransfer::SendBlocks(DataChannel& channel,
+                                                   platform::FileHandle& file) {
+  for (;;) {
+    if (channel.Cancelled()) return DataOutcome::Cancelled;
+    const int64_t count = file.Read(block_.data(), block_.size());
     if (count == 0) return DataOutcome::Completed;
-    if (count < 0) {
-      if (!download) return DataOutcome::FileError;
+    if (count < 0) return DataOutcome::FileError;
+    if (!channel.Send(block_.data(), static_cast<size_t>(count))) {
       return channel.Cancelled() ? DataOutcome::Cancelled : DataOutcome::ConnectionLost;
     }
-    // ...and write to the destination.
-    const size_t length = static_cast<size_t>(count);
-    if (download ? !file.Write(block_.data(), length) : !channel.Send(block_.data(), length)) {
-      if (download) return DataOutcome::FileError;
+    progress_.Moved(count, Direction::Upload);
+  }
+}
+
+FileTransfer::DataOutcome FileTransfer::ReceiveBlocks(DataChannel& channel,
+                                                      platform::FileHandle& file) {
+  size_t filled = 0;
+  for (;;) {
+    const std::ptrdiff_t got =
+        channel.Receive(block_.data() + filled, block_.size() - filled);
+    if (got > 0) {
+      // Counted as it arrives: the display and its cancel button keep their
+      // pace on a slow link, where a block takes long to fill.
+      filled += static_cast<size_t>(got);
+      progress_.Moved(got, Direction::Download);
+      if (filled < block_.size() && !channel.Cancelled()) continue;
+    }
+    // A whole block, or the last bytes before the data ended, failed or was
+    // stopped: what arrived is written before anything else happens.
+    if (filled > 0 && !file.Write(block_.data(), filled)) return DataOutcome::FileError;
+    filled = 0;
+    if (got == 0) return DataOutcome::Completed;
+    if (got < 0) {
       return channel.Cancelled() ? DataOutcome::Cancelled : DataOutcome::ConnectionLost;
     }
-    progress_.Moved(count, direction);
   }
 }
 
