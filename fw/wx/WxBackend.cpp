@@ -182,4 +182,8 @@ void WxBackend::FrameClosed(WxFrame* frame) { FrameGone(frame); }
 
 void WxBackend::FrameGone(WxFrame* frame) { std::erase(frames_, frame); }
 
+WxBackend::~WxBackend() {
+  for (WxFrame* frame : frames_) frame->OwnerGone();
+}
+
 }  // namespace fw::wx

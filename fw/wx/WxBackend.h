@@ -11,6 +11,12 @@ class WxFrame;
 
 class WxBackend : public Backend {
  public:
+  WxBackend() = default;
+  // Frames still open forget their backend, so none reaches it afterwards.
+  ~WxBackend() override;
+  WxBackend(const WxBackend&) = delete;
+  WxBackend& operator=(const WxBackend&) = delete;
+
   Answer MessageBox(const std::string& text, const std::string& caption, Icon icon,
                     Buttons buttons) override;
   // Processes what is waiting in the toolkit's queue, nested calls included.

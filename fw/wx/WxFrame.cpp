@@ -17,7 +17,7 @@
 namespace fw::wx {
 
 WxFrame::WxFrame(WxBackend& owner, const FrameTemplate& frameTemplate)
-    : owner_(owner),
+    : owner_(&owner),
       template_(frameTemplate),
       frame_(new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(frameTemplate.title),
                          wxDefaultPosition,
@@ -40,11 +40,11 @@ WxFrame::WxFrame(WxBackend& owner, const FrameTemplate& frameTemplate)
   // passes the frame through sizes of a few pixels first.
   splitter_->Hide();
   BindEvents();
-  owner_.FrameOpened(this);
+  owner_->FrameOpened(this);
 }
 
 WxFrame::~WxFrame() {
-  owner_.FrameGone(this);
+  if (owner_ != nullptr) owner_->FrameGone(this);
   delete pendingMenuBar_;
   trees_[0].reset();
   trees_[1].reset();
@@ -152,7 +152,7 @@ void WxFrame::BindEvents() {
     toolbar_->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) {
       // Dropped while a busy frame pumps its messages; handled here, so the
       // click never travels on to the frame's menu handler.
-      if (!owner_.ToolBarBlocked()) ExecuteCommand(CommandOf(e.GetId()));
+      if (owner_ != nullptr && !owner_->ToolBarBlocked()) ExecuteCommand(CommandOf(e.GetId()));
       UpdateCommandUi();
     });
   }
@@ -163,7 +163,7 @@ void WxFrame::BindEvents() {
   frame_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
     if (events() != nullptr) events()->OnClose();
     wxFrame* closing = frame_;
-    owner_.FrameClosed(this);
+    if (owner_ != nullptr) owner_->FrameClosed(this);
     closing->Destroy();
   });
   frame_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {

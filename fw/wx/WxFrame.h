@@ -25,6 +25,8 @@ class WxFrame : public fw::Frame {
  public:
   WxFrame(WxBackend& owner, const FrameTemplate& frameTemplate);
   ~WxFrame() override;
+  // The backend is going away: the frame no longer reports to it.
+  void OwnerGone() { owner_ = nullptr; }
 
   wxFrame* window() const { return frame_; }
 
@@ -79,7 +81,9 @@ class WxFrame : public fw::Frame {
   int WxId(CommandId id);
   CommandId CommandOf(int wxId) const;
 
-  WxBackend& owner_;
+  // The backend that made the frame; null once it is gone (a frame may
+  // outlive the toolkit's application object, which owns the backend).
+  WxBackend* owner_;
   FrameTemplate template_;
   wxFrame* frame_;
   wxPanel* barRow_ = nullptr;
