@@ -5,7 +5,7 @@
 # screenshots of both dialogs in the screenshot folder.
 # Usage: setup_gui_smoke.sh <setup program> <screenshot folder>
 set -euo pipefail
-. "$(dirname "$0")/../support/gui/wait-window.sh"
+. "$(dirname "$0")/../support/gui/windows.sh"
 program=$1
 shots=$2
 mkdir -p "$shots"

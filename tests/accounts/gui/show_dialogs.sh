@@ -8,7 +8,7 @@
 # any GTK or GLib warning.
 # Usage: show_dialogs.sh PROGRAM SHOTS
 set -euo pipefail
-. "$(dirname "$0")/../../support/gui/wait-window.sh"
+. "$(dirname "$0")/../../support/gui/windows.sh"
 program=$1
 shots=$2
 mkdir -p "$shots"
@@ -59,19 +59,8 @@ for entry in "${dialogs[@]}"; do
     fail "$name: no window titled \"$title\""
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   sleep 0.7  # the first paint
-  # Where the window's contents are (xdotool's position counts the frame in).
-  info=$(xwininfo -id "$window")
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  # The window with the frame the window manager drew around it.
-  read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
-    sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p')
-  : "${left:=0}" "${right:=0}" "${top:=0}" "${bottom:=0}"
-  import -window root -crop "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))" \
-    "$shots/$shot.png" || fail "$name: no screenshot"
-  echo "$name: ${WIDTH}x${HEIGHT} -> $shots/$shot.png"
+  size=$(shoot_window "$window" "$shots/$shot.png") || fail "$name: no screenshot"
+  echo "$name: $size -> $shots/$shot.png"
   xdotool key Escape
   for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break

@@ -13,7 +13,7 @@
 # stderr holds any GTK or GLib warning.
 # Usage: show_find_files.sh PROGRAM SHOTS
 set -euo pipefail
-. "$(dirname "$0")/../../support/gui/wait-window.sh"
+. "$(dirname "$0")/../../support/gui/windows.sh"
 program=$1
 shots=$2
 mkdir -p "$shots"
@@ -49,18 +49,9 @@ find_window() {
 }
 # Shoots window $1 with the frame the window manager drew into file $2.
 shoot() {
-  local info X Y WIDTH HEIGHT left right top bottom
-  info=$(xwininfo -id "$1")
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
-    sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p')
-  : "${left:=0}" "${right:=0}" "${top:=0}" "${bottom:=0}"
-  import -window root -crop "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))" \
-    "$2" || fail "no screenshot $2"
-  echo "shot ${WIDTH}x${HEIGHT} -> $2"
+  local size
+  size=$(shoot_window "$1" "$2") || fail "no screenshot $2"
+  echo "shot $size -> $2"
 }
 # Waits up to $1 tenths of a second for the program to end; checks its status and stderr.
 finish() {

@@ -6,7 +6,7 @@
 # job fails, or stderr holds any GTK or GLib warning.
 # Usage: show_transfer.sh PROGRAM SHOTS
 set -euo pipefail
-. "$(dirname "$0")/../../support/gui/wait-window.sh"
+. "$(dirname "$0")/../../support/gui/windows.sh"
 program=$1
 shots=$2
 mkdir -p "$shots"
@@ -45,17 +45,8 @@ window=$(wait_window 20 --class ops_transfer_show | tail -1) ||
 # Auto-start after 3 s, 0.5 s of upload, then the download: shoot 7 s into it,
 # after the estimate has been shown.
 sleep 10.5
-info=$(xwininfo -id "$window")
-X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
-  sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p')
-: "${left:=0}" "${right:=0}" "${top:=0}" "${bottom:=0}"
-import -window root -crop "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))" \
-  "$shots/transfer-mid-job.png" || fail "no screenshot"
-echo "Transfer window: ${WIDTH}x${HEIGHT} -> $shots/transfer-mid-job.png"
+size=$(shoot_window "$window" "$shots/transfer-mid-job.png") || fail "no screenshot"
+echo "Transfer window: $size -> $shots/transfer-mid-job.png"
 
 status=0
 timeout 60 tail --pid="$pid" -f /dev/null || fail "the job did not end"
@@ -70,18 +61,9 @@ fi
 # The overwrite prompt and the "Local Copy" dialog, each shot and closed
 # with Escape.
 shoot() {  # window -> $shots/$1.png
-  local info X Y WIDTH HEIGHT left right top bottom
-  info=$(xwininfo -id "$2")
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  read -r left right top bottom < <(xprop -id "$2" _NET_FRAME_EXTENTS |
-    sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p')
-  : "${left:=0}" "${right:=0}" "${top:=0}" "${bottom:=0}"
-  import -window root -crop "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))" \
-    "$shots/$1.png" || fail "$1: no screenshot"
-  echo "$1: ${WIDTH}x${HEIGHT} -> $shots/$1.png"
+  local size
+  size=$(shoot_window "$2" "$shots/$1.png") || fail "$1: no screenshot"
+  echo "$1: $size -> $shots/$1.png"
 }
 for entry in "--prompt|File Already Exists|overwrite-prompt" "--local-copy|Local Copy|local-copy"; do
   IFS='|' read -r option title shot <<<"$entry"
