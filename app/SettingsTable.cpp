@@ -47,6 +47,7 @@ constexpr std::array kSettings = {
     Int("Confirmations", "Ftp_T", 1),
     Int("Confirmations", "Delete", 1),
     Text("FTP", "ServerName"),
+    Int("Ftp", "PassiveMode", 0),  // 1: data connections in passive mode unless an account says otherwise
     Text("RAS_CONN_SECTION", "LAST_USED_RAS_CONNECTION"),
 };
 
