@@ -180,10 +180,13 @@ void WxBackend::UpdateFrames() {
 
 void WxBackend::FrameClosed(WxFrame* frame) { FrameGone(frame); }
 
-void WxBackend::FrameGone(WxFrame* frame) { std::erase(frames_, frame); }
+void WxBackend::FrameGone(WxFrame* frame) {
+  std::erase(frames_, frame);
+  std::erase(living_, frame);
+}
 
 WxBackend::~WxBackend() {
-  for (WxFrame* frame : frames_) frame->OwnerGone();
+  for (WxFrame* frame : living_) frame->OwnerGone();
 }
 
 }  // namespace fw::wx

@@ -41,12 +41,16 @@ class WxBackend : public Backend {
 
   // The idle step: update rules of every open frame.
   void UpdateFrames();
-  void FrameOpened(WxFrame* frame) { frames_.push_back(frame); }
+  void FrameOpened(WxFrame* frame) {
+    frames_.push_back(frame);
+    living_.push_back(frame);
+  }
   void FrameClosed(WxFrame* frame);
   void FrameGone(WxFrame* frame);
 
  private:
-  std::vector<WxFrame*> frames_;
+  std::vector<WxFrame*> frames_;  // open frames
+  std::vector<WxFrame*> living_;  // every frame not yet destroyed, closed ones too
   bool quitPending_ = false;
   int exitCode_ = 0;
   int toolBarBlocked_ = 0;

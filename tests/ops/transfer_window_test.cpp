@@ -210,13 +210,16 @@ class TransferWindowServerTest : public RealServerFixture {
     ui.ScriptDialog("", [this, during](fw::Dialog& d) {
       CTransferDlg& w = Window(d);
       w.progress.refreshInterval = std::chrono::milliseconds(0);  // refresh at every block
+      // The check queues itself again until bytes have moved; it holds
+      // itself weakly, so it is freed with this script.
+      auto check = std::make_shared<std::function<void()>>();
       if (during) {
-        auto check = std::make_shared<std::function<void()>>();
-        *check = [this, &w, during, check] {
+        std::weak_ptr<std::function<void()>> self = check;
+        *check = [this, &w, during, self] {
           if (w.progress.downloadedBytes > 0) {
             during(w);
-          } else {
-            ui.QueueEvent(*check);
+          } else if (auto again = self.lock()) {
+            ui.QueueEvent(*again);
           }
         };
         ui.QueueEvent(*check);
