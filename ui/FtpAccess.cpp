@@ -33,29 +33,14 @@ FtpAccount PresentAccount(const FtpSession& session) {
 }
 
 ExplorerSessionLogIn::ExplorerSessionLogIn(FtpSession& session)
-    : session_(session), previousPrompt_(session.passwordPrompt) {
-  session_.passwordPrompt = this;
-  if (session_.app().loggedIn) account_ = PresentAccount(session_);
+    : FtpSessionLogIn(session, dialog_), session_(session) {
+  if (session_.app().loggedIn) currentAccount() = PresentAccount(session_);
 }
-
-ExplorerSessionLogIn::~ExplorerSessionLogIn() { session_.passwordPrompt = previousPrompt_; }
 
 LogInOutcome ExplorerSessionLogIn::LogIn(const LogInRequest& request) {
-  cancelled_ = false;
-  session_.SetPassive(request.passive);
-  if (session_.LogIn(request.host, request.port, request.userName, request.password)) {
-    RememberLoggedInAccount(session_, account_);
-    return LogInOutcome::LoggedIn;
-  }
-  return cancelled_ ? LogInOutcome::Cancelled : LogInOutcome::Failed;
-}
-
-const std::string& ExplorerSessionLogIn::LastMessage() const { return session_.lastMessage; }
-
-std::optional<std::string> ExplorerSessionLogIn::AskPassword(const std::string& account) {
-  std::optional<std::string> typed = dialog_.AskPassword(account);
-  cancelled_ = !typed;
-  return typed;
+  const LogInOutcome outcome = FtpSessionLogIn::LogIn(request);
+  if (outcome == LogInOutcome::LoggedIn) RememberLoggedInAccount(session_, currentAccount());
+  return outcome;
 }
 
 int64_t SessionItemInfo::RemoteFileSize(const std::string& path) {

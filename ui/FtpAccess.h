@@ -8,36 +8,26 @@
 #include "accounts/PasswordRequiredDialog.h"
 #include "accounts/RemoteItemInfo.h"
 #include "accounts/SessionLogIn.h"
+#include "ftp/FtpSessionLogIn.h"
 #include "app/CBrindleApp.h"
 
 namespace tallow {
 
 class FtpSession;
 
-// SessionLogIn over FtpSession. The session's password prompt passes
-// through here, so that a cancelled prompt is told apart from a failure.
-class ExplorerSessionLogIn : public SessionLogIn, private PasswordPrompt {
+// The explorer's log-in: FtpSessionLogIn with the Password Required dialog,
+// starting from the present account and remembering each account it logs in
+// with (server with its port, password or ask marker).
+class ExplorerSessionLogIn : public FtpSessionLogIn {
  public:
-  // Starts from the present account when the session is logged in.
   explicit ExplorerSessionLogIn(FtpSession& session);
-  ~ExplorerSessionLogIn() override;
-  ExplorerSessionLogIn(const ExplorerSessionLogIn&) = delete;
-  ExplorerSessionLogIn& operator=(const ExplorerSessionLogIn&) = delete;
-
-  FtpAccount& currentAccount() override { return account_; }
-  // Sets the session's data-connection mode from `passive`, then logs in;
-  // on success the account becomes the session's present account.
+  // On success the account becomes the session's present account.
   LogInOutcome LogIn(const LogInRequest& request) override;
-  const std::string& LastMessage() const override;
 
  private:
-  std::optional<std::string> AskPassword(const std::string& account) override;
-
   FtpSession& session_;
-  PasswordPrompt* previousPrompt_;
-  FtpAccount account_;
+  // Only stored by the base until a log-in asks, so it may be made after it.
   DialogPasswordPrompt dialog_;
-  bool cancelled_ = false;
 };
 
 // The account of the session's present log-in: the one last logged in with
