@@ -6,6 +6,7 @@
 # and GTK prints no critical or warning from start to exit.
 # Usage: explorer_desktop.sh TALLOW SHOTS
 set -euo pipefail
+. "$(dirname "$0")/../support/gui/windows.sh"
 tallow=$1
 shots=$2
 mkdir -p "$shots"
@@ -54,13 +55,7 @@ SplitterSplPhase=0
 INI
   "$tallow" 2>>"$work/stderr.txt" &
   pid=$!
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Tallow' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { fail "a window titled Tallow appears"; exit 1; }
+  window=$(wait_window 10 --name '^Tallow' | head -1) || { fail "a window titled Tallow appears"; exit 1; }
   sleep 1.5  # the frame settles, then the first layout
   # Where the window manager put it, part of it may be off the screen.
   xdotool windowmove --sync "$window" 0 0 2>/dev/null || true

@@ -7,6 +7,7 @@
 # byte.
 # Usage: explorer_ftp_desktop.sh TALLOW SHOTS
 set -euo pipefail
+. "$(dirname "$0")/../support/gui/windows.sh"
 tallow=$1
 shots=$2
 mkdir -p "$shots"
@@ -63,13 +64,7 @@ failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 ok() { echo "ok   $*"; }
 shot() { import -window root "$shots/$1.png"; echo "screenshot $shots/$1.png"; }
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Tallow' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL no window titled Tallow"; exit 1; }
+window=$(wait_window 10 --name '^Tallow' | head -1) || { echo "FAIL no window titled Tallow"; exit 1; }
 sleep 1.5
 xdotool windowmove --sync "$window" 0 0 2>/dev/null || true
 sleep 0.3
@@ -84,8 +79,8 @@ click 197 12
 sleep 0.6
 click 215 62
 sleep 1
-dialog=$(xdotool search --onlyvisible --name '^Select Account$' | head -1 || true)
-[ -n "$dialog" ] || { fail "Ftp > Log In shows Select Account"; exit 1; }
+dialog=$(wait_window 5 --name '^Select Account$' | head -1) ||
+  { fail "Ftp > Log In shows Select Account"; exit 1; }
 xdotool mousemove $(($(abs "$dialog" X) + 79)) $(($(abs "$dialog" Y) + 242)) click 1
 sleep 1
 xdotool type --delay 20 "127.0.0.1:$port"

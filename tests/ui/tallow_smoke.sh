@@ -8,6 +8,7 @@
 # are the ones chosen, and every step changed the screen.
 # Usage: tallow_smoke.sh TALLOW SHOTS
 set -euo pipefail
+. "$(dirname "$0")/../support/gui/windows.sh"
 tallow=$1
 shots=$2
 mkdir -p "$shots"
@@ -54,13 +55,7 @@ list_row() { echo $((list_top + 12 + 23 * $1)); }
 
 "$tallow" &
 pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Tallow$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Tallow"
+window=$(wait_window 10 --name '^Tallow$' | head -1) || fail "no window titled Tallow"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 window_y=$Y
 list_top=67

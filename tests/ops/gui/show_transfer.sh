@@ -70,7 +70,7 @@ for entry in "--prompt|File Already Exists|overwrite-prompt" "--local-copy|Local
   errors=$work/$shot.stderr
   "$program" "$option" 2>"$errors" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -1) ||
+  window=$(wait_window 20 --name "^$title\$" | head -1) ||
     fail "no window titled \"$title\""
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   sleep 0.7  # the first paint
