@@ -6,7 +6,7 @@
 namespace tallow {
 
 struct ReadResult {
-  enum class Status { Data, Closed, TimedOut, Failed };
+  enum class Status { Data, Closed, TimedOut, Failed, Cancelled };
   Status status;
   size_t count = 0;  // bytes read when status is Data (at least one)
 };

@@ -13,6 +13,11 @@ void CControlSocket::PollArrivals() {
   OnReceive();
 }
 
+bool CControlSocket::HasArrivals() const {
+  return socket_.IsOpen() &&
+         socket_.Wait(platform::Readiness::Readable, 0) == platform::WaitResult::Ready;
+}
+
 void CControlSocket::OnReceive() {
   char buffer[1000] = {};
   platform::IoResult result = socket_.Receive(buffer, sizeof buffer - 1);

@@ -20,6 +20,8 @@ class CControlSocket : public CFixedSocket {
   // them and shows them in a "FTP Server Message" box; a text that begins with
   // "221" (the server is closing) sets `serverClosed`. Never waits.
   void PollArrivals();
+  // True when bytes (or the server's close) are waiting to be read. Never waits.
+  bool HasArrivals() const;
 
  private:
   void OnReceive();

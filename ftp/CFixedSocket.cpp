@@ -1,5 +1,7 @@
 #include "ftp/CFixedSocket.h"
 
+#include "platform/HostLookup.h"
+
 namespace tallow {
 
 using platform::IoStatus;
@@ -29,17 +31,45 @@ class CFixedSocket::BlockingCall {
   bool entered_;
 };
 
-bool CFixedSocket::WaitOnce(Readiness readiness, int& waits) {
+bool CFixedSocket::WaitOnce(Readiness readiness, int& waits, const platform::Socket* watch) {
   if (waits >= policy_.maxWaits) {
     failure_ = Failure::TimedOut;
     return false;
   }
   ++waits;
-  if (WaitDispatching(socket_, readiness, policy_.waitMs) == platform::WaitResult::Failed) {
-    failure_ = Failure::Socket;
-    return false;
+  switch (WaitDispatching(socket_, readiness, policy_.waitMs, cancel_, watch)) {
+    case WaitEnd::Ready:
+    case WaitEnd::TimedOut:
+      return true;
+    case WaitEnd::Cancelled:
+      failure_ = Failure::Cancelled;
+      return false;
+    case WaitEnd::Watched:
+      failure_ = Failure::ServerGaveUp;
+      return false;
+    case WaitEnd::Failed:
+      break;
   }
-  return true;
+  failure_ = Failure::Socket;
+  return false;
+}
+
+std::optional<std::string> CFixedSocket::Resolve(const std::string& host) {
+  platform::HostLookup lookup(host);
+  for (int waits = 0; !lookup.Done(); ++waits) {
+    if (waits >= policy_.maxWaits) {
+      failure_ = Failure::TimedOut;
+      return std::nullopt;
+    }
+    WaitEnd end = WaitDispatchingUntil([&] { return lookup.Done(); }, policy_.waitMs, cancel_);
+    if (end == WaitEnd::Cancelled) {
+      failure_ = Failure::Cancelled;
+      return std::nullopt;
+    }
+  }
+  std::optional<std::string> address = lookup.Address();
+  if (!address) failure_ = Failure::Socket;
+  return address;
 }
 
 bool CFixedSocket::Create() {
@@ -62,7 +92,9 @@ bool CFixedSocket::Connect(const std::string& host, int port) {
     failure_ = Failure::Socket;
     return false;
   }
-  IoStatus started = socket_.StartConnect(host, port);
+  std::optional<std::string> address = Resolve(host);
+  if (!address) return false;
+  IoStatus started = socket_.StartConnect(*address, port);
   if (started == IoStatus::Done) return true;
   if (started == IoStatus::Failed) {
     failure_ = Failure::Socket;
@@ -78,7 +110,7 @@ bool CFixedSocket::Connect(const std::string& host, int port) {
   }
 }
 
-bool CFixedSocket::Accept(CFixedSocket& connection) {
+bool CFixedSocket::Accept(CFixedSocket& connection, const CFixedSocket* watch) {
   BlockingCall call(*this);
   if (!call.entered()) return false;
   int waits = 0;
@@ -89,7 +121,16 @@ bool CFixedSocket::Accept(CFixedSocket& connection) {
       failure_ = Failure::Socket;
       return false;
     }
-    if (!WaitOnce(Readiness::Readable, waits)) return false;
+    if (!WaitOnce(Readiness::Readable, waits, watch ? &watch->socket_ : nullptr)) {
+      // A server that connected and then spoke (a quick 226 after an empty
+      // transfer) has its connection waiting already.
+      if (failure_ == Failure::ServerGaveUp &&
+          socket_.Accept(connection.socket_) == IoStatus::Done) {
+        failure_ = Failure::None;
+        return true;
+      }
+      return false;
+    }
   }
 }
 

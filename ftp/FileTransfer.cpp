@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/BusyScope.h"
+#include "app/OperationScope.h"
 #include "app/StringTable.h"
 #include "platform/FileOps.h"
 #include "platform/FileTimes.h"
@@ -21,44 +22,44 @@ std::optional<int64_t> LocalWriteTime(const std::string& localPath) {
 
 TransferResult FileTransfer::Download(const std::string& remotePath, const std::string& localPath,
                                       bool resume, bool onlyIfNewer) {
-  if (onlyIfNewer) {
-    // A device file that does not exist never blocks the download.
-    std::optional<int64_t> localTime = LocalWriteTime(localPath);
-    if (localTime && *localTime > session_.remoteDirectory.GetRemoteFileInfo(remotePath)) {
-      return TransferResult::DestinationNewer;
-    }
-  }
-  int64_t offset = 0;
-  if (resume) {
-    const int64_t localSize = session_.FileSize(localPath, false);
-    const int64_t remoteSize = session_.FileSize(remotePath, true);
-    if (localSize > 0 && remoteSize > localSize) offset = localSize;
-  }
-  return TransferFile(remotePath, localPath, true, offset) ? TransferResult::Moved
-                                                           : TransferResult::Failed;
+  return Move(Direction::Download, remotePath, localPath, resume, onlyIfNewer);
 }
 
 TransferResult FileTransfer::Upload(const std::string& remotePath, const std::string& localPath,
                                     bool resume, bool onlyIfNewer) {
+  return Move(Direction::Upload, remotePath, localPath, resume, onlyIfNewer);
+}
+
+TransferResult FileTransfer::Move(Direction direction, const std::string& remotePath,
+                                  const std::string& localPath, bool resume, bool onlyIfNewer) {
+  const bool download = direction == Direction::Download;
   if (onlyIfNewer) {
+    // The destination wins only when it is strictly newer; a device file that
+    // does not exist never blocks a transfer.
     std::optional<int64_t> localTime = LocalWriteTime(localPath);
-    if (localTime && *localTime < session_.remoteDirectory.GetRemoteFileInfo(remotePath)) {
-      return TransferResult::DestinationNewer;
+    if (localTime) {
+      const int64_t remoteTime = session_.remoteDirectory.GetRemoteFileInfo(remotePath);
+      if (download ? *localTime > remoteTime : remoteTime > *localTime) {
+        return TransferResult::DestinationNewer;
+      }
     }
   }
   int64_t offset = 0;
   if (resume) {
-    const int64_t remoteSize = session_.FileSize(remotePath, true);
-    const int64_t localSize = session_.FileSize(localPath, false);
-    if (remoteSize > 0 && localSize > remoteSize) offset = remoteSize;
+    // The source's size first: a remote SIZE declares the binary type.
+    const int64_t sourceSize = session_.FileSize(download ? remotePath : localPath, download);
+    const int64_t destinationSize = session_.FileSize(download ? localPath : remotePath, !download);
+    if (destinationSize > 0 && sourceSize > destinationSize) offset = destinationSize;
   }
-  return TransferFile(remotePath, localPath, false, offset) ? TransferResult::Moved
-                                                            : TransferResult::Failed;
+  return TransferFile(remotePath, localPath, download, offset) ? TransferResult::Moved
+                                                              : TransferResult::Failed;
 }
 
 bool FileTransfer::TransferFile(const std::string& remotePath, const std::string& localPath,
                                 bool download, int64_t offset) {
+  OperationScope operation(session_.app());
   BusyScope busy(session_.app());
+  const Direction direction = download ? Direction::Download : Direction::Upload;
 
   // A download opens its file without emptying it: an existing file is only
   // emptied once the server has agreed to send the new one.
@@ -71,17 +72,22 @@ bool FileTransfer::TransferFile(const std::string& remotePath, const std::string
   }
   progress_.StartFile(localPath);
 
-  CFixedSocket data(session_.waits());
-  if (!OpenDataConnection(remotePath, download, offset, data)) {
+  DataChannel channel(session_);
+  if (!channel.Open((download ? "RETR " : "STOR ") + remotePath, offset)) {
     file.Close();
     if (!existed && download) platform::DeleteFile(localPath);  // nothing came: leave no trace
     return false;
   }
+  if (offset > 0 && channel.restartAccepted()) {
+    // The part already there does not move: the job's total shrinks by it.
+    (download ? session_.downloadTotal : session_.uploadTotal) -= offset;
+  } else {
+    offset = 0;
+  }
 
   const bool positioned = download ? file.Truncate(offset) && file.Seek(offset) : file.Seek(offset);
-  DataOutcome outcome = positioned ? MoveData(data, file, download) : DataOutcome::FileError;
+  DataOutcome outcome = positioned ? MoveData(channel, file, direction) : DataOutcome::FileError;
   progress_.Refresh();  // the display shows the file's last blocks too
-  data.Close();
   // A download's last bytes may only fail to reach the disk at closing.
   if (!file.Close() && download && outcome == DataOutcome::Completed) {
     outcome = DataOutcome::FileError;
@@ -89,7 +95,9 @@ bool FileTransfer::TransferFile(const std::string& remotePath, const std::string
 
   // The completion reply (or the server's word on the aborted transfer) is
   // read in every case, so that the next command does not take it for its own.
-  const bool confirmed = session_.Command("");
+  if (outcome == DataOutcome::Cancelled) session_.lastMessage = LoadResString(IDS_USER_BREAK);
+  const bool abandoned = outcome == DataOutcome::Cancelled || outcome == DataOutcome::FileError;
+  const bool confirmed = channel.Finish(abandoned);
   switch (outcome) {
     case DataOutcome::Completed:
       return confirmed;
@@ -106,55 +114,28 @@ bool FileTransfer::TransferFile(const std::string& remotePath, const std::string
   return false;
 }
 
-bool FileTransfer::OpenDataConnection(const std::string& remotePath, bool download, int64_t& offset,
-                                      CFixedSocket& data) {
-  if (!session_.UseBinaryType()) return false;
-  session_.lastMessage = LoadResString(IDS_NETWORK_ERROR);
-  CFixedSocket listener(session_.waits());
-  if (!session_.OpenDataPort(listener)) return false;
-  // The restart request goes right before the transfer command: a server may
-  // forget the offset at any other command.
-  if (offset > 0 && !RestartAt(offset, download)) offset = 0;
-  if (!session_.SendCommand((download ? "RETR " : "STOR ") + remotePath)) return false;
-  // 150, or 125 from servers that connected at PORT already.
-  if (!session_.ReadReply() || session_.replyClass != 1) return false;
-  if (listener.Accept(data)) return true;
-  // The server gives up on the connection too; its reply is taken now so
-  // that the next command does not read it.
-  session_.Command("");
-  return false;
-}
-
-bool FileTransfer::RestartAt(int64_t offset, bool download) {
-  session_.Command("REST " + std::to_string(offset));
-  if (!session_.lastMessage.starts_with("350")) return false;
-  (download ? session_.downloadTotal : session_.uploadTotal) -= offset;
-  return true;
-}
-
-FileTransfer::DataOutcome FileTransfer::MoveData(CFixedSocket& data, platform::FileHandle& file,
-                                                 bool download) {
+FileTransfer::DataOutcome FileTransfer::MoveData(DataChannel& channel, platform::FileHandle& file,
+                                                 Direction direction) {
   block_.resize(kBlockSize);
-  const auto direction =
-      download ? TransferProgress::Direction::Download : TransferProgress::Direction::Upload;
-  while (!progress_.cancelRequested) {
-    int64_t count;
-    if (download) {
-      count = data.Receive(block_.data(), block_.size());
-      if (count == 0) return DataOutcome::Completed;
-      if (count < 0) return DataOutcome::ConnectionLost;
-      if (!file.Write(block_.data(), static_cast<size_t>(count))) return DataOutcome::FileError;
-    } else {
-      count = file.Read(block_.data(), block_.size());
-      if (count == 0) return DataOutcome::Completed;
-      if (count < 0) return DataOutcome::FileError;
-      if (data.Send(block_.data(), static_cast<size_t>(count)) < 0) {
-        return DataOutcome::ConnectionLost;
-      }
+  const bool download = direction == Direction::Download;
+  for (;;) {
+    if (channel.Cancelled()) return DataOutcome::Cancelled;
+    // Read from the source...
+    const int64_t count = download ? channel.Receive(block_.data(), block_.size())
+                                   : file.Read(block_.data(), block_.size());
+    if (count == 0) return DataOutcome::Completed;
+    if (count < 0) {
+      if (!download) return DataOutcome::FileError;
+      return channel.Cancelled() ? DataOutcome::Cancelled : DataOutcome::ConnectionLost;
+    }
+    // ...and write to the destination.
+    const size_t length = static_cast<size_t>(count);
+    if (download ? !file.Write(block_.data(), length) : !channel.Send(block_.data(), length)) {
+      if (download) return DataOutcome::FileError;
+      return channel.Cancelled() ? DataOutcome::Cancelled : DataOutcome::ConnectionLost;
     }
     progress_.Moved(count, direction);
   }
-  return DataOutcome::Cancelled;
 }
 
 }  // namespace tallow

@@ -1,8 +1,11 @@
 #pragma once
 // One file's trip between the device and the server: a download (RETR) or an
-// upload (STOR), binary, over an active-mode data connection, with resumption
-// (REST) and the "Only If Newer" test. The Transfer window runs a job's files
-// through one FileTransfer and shows the TransferProgress it counts into.
+// upload (STOR), binary, over a data connection (DataChannel), with
+// resumption (REST) and the "Only If Newer" test. Both directions are one
+// routine: the source is read block by block and written to the destination.
+// The Transfer window runs a job's files through one FileTransfer and shows
+// the TransferProgress it counts into; "Stop" (the application's cancel
+// token) ends a transfer within a moment, keeping what a download wrote.
 //
 // Remote paths are absolute with "/" separators, as the remote directory model
 // gives them; local paths are device paths. None of these operations shows a
@@ -12,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ftp/CFixedSocket.h"
+#include "ftp/DataChannel.h"
 #include "ftp/FtpSession.h"
 #include "ftp/TransferProgress.h"
 #include "platform/FileHandle.h"
@@ -58,18 +61,15 @@ class FileTransfer {
                     int64_t offset);
 
  private:
+  using Direction = TransferProgress::Direction;
   enum class DataOutcome { Completed, Cancelled, FileError, ConnectionLost };
 
-  // TYPE I, PORT, the restart request when `offset` is above 0 (set to 0 when
-  // refused), the transfer command and its preliminary reply, then the
-  // server's data connection into `data`.
-  bool OpenDataConnection(const std::string& remotePath, bool download, int64_t& offset,
-                          CFixedSocket& data);
-  // REST `offset`; when the server accepts it the job total of the direction
-  // shrinks by the part that does not move.
-  bool RestartAt(int64_t offset, bool download);
-  // Block by block until the end of the data, a failure or a cancel.
-  DataOutcome MoveData(CFixedSocket& data, platform::FileHandle& file, bool download);
+  // Download and Upload: the destination is the device file for a download
+  // and the remote file for an upload.
+  TransferResult Move(Direction direction, const std::string& remotePath,
+                      const std::string& localPath, bool resume, bool onlyIfNewer);
+  // Block by block until the end of the data, a failure or Stop.
+  DataOutcome MoveData(DataChannel& channel, platform::FileHandle& file, Direction direction);
 
   FtpSession& session_;
   TransferProgress& progress_;

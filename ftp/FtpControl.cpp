@@ -1,6 +1,7 @@
 // FtpSession: the control connection, command lines and replies.
 #include <string_view>
 
+#include "app/BusyScope.h"
 #include "app/StringTable.h"
 #include "ftp/FtpSession.h"
 
@@ -15,30 +16,22 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-// The decimal number a reply line starts with (0 when none). Digits past the
-// ninth are ignored, so a hostile line cannot overflow it.
-int LeadingCode(const std::string& line) {
-  int code = 0;
-  for (size_t i = 0; i < line.size() && i < 9; ++i) {
-    if (line[i] < '0' || line[i] > '9') break;
-    code = code * 10 + (line[i] - '0');
-  }
-  return code;
-}
-
-bool IsContinuationLine(const std::string& line) { return line.size() >= 4 && line[3] == '-'; }
-
-bool EndsReply(const std::string& line, int code) {
-  return line.size() >= 4 && line[3] == ' ' && LeadingCode(line) == code;
-}
+// The command that puts an out-of-step connection back in step: its reply,
+// 200, is one no transfer ever ends with.
+constexpr const char* kResyncCommand = "NOOP";
+constexpr int kResyncReplyCode = 200;
 
 }  // namespace
 
 bool FtpSession::Connect(const std::string& host, int port) {
   Close();              // reader and writer must never outlive the socket they read
   binaryType_ = false;  // a new connection starts in the server's default type
+  owedReplies_ = 0;
+  passiveAfterActiveFailed_ = false;  // a new connection may be another server's
+  epsvRefused_ = false;
   lastMessage = LoadResString(IDS_UNABLE_TO_CREATE_SOCKET_1);
   controlSocket = std::make_unique<CControlSocket>(app_, waits_);
+  controlSocket->SetCancelToken(&app_.cancel);
   if (!controlSocket->Create()) {
     ReportError(lastMessage);
     return false;
@@ -56,38 +49,97 @@ bool FtpSession::Connect(const std::string& host, int port) {
 }
 
 bool FtpSession::SendCommand(const std::string& text) {
+  if (owedReplies_ > 0 && !Resync()) return false;
+  return WriteCommandLine(text);
+}
+
+bool FtpSession::WriteCommandLine(const std::string& text) {
+  lastReply = FtpReply{};  // the reply to this command is still to come
   lastMessage = LoadResString(IDS_NETWORK_ERROR);
   if (!commandWriter || !IsSingleLineCommand(text)) return false;
   if (!commandWriter->Write(text + "\r\n")) return false;
   return commandWriter->Flush();
 }
 
+bool FtpSession::Resync() {
+  // The server answers in order: the replies it still owes come before the
+  // NOOP's 200, or never came at all. Either way the 200 ends the skipping.
+  const int owed = owedReplies_;
+  owedReplies_ = 0;
+  passiveAfterActiveFailed_ = false;  // a new connection may be another server's
+  epsvRefused_ = false;
+  if (!WriteCommandLine(kResyncCommand)) return false;
+  for (int read = 0; read <= owed; ++read) {
+    if (!ReadOneReply()) return false;
+    if (lastReply.Is(kResyncReplyCode)) return true;
+  }
+  return true;
+}
+
 bool FtpSession::ReadLine() {
-  lastMessage.clear();
+  std::string line;
   ReplyReader::Status status =
-      replyReader ? replyReader->ReadLine(lastMessage) : ReplyReader::Status::Failed;
-  if (status == ReplyReader::Status::Failed) {
-    lastMessage = LoadResString(IDS_NETWORK_ERROR);
-    ReportError(lastMessage);
-    return false;
-  }
-  if (status == ReplyReader::Status::NoReply) {
-    lastMessage = LoadResString(IDS_NO_REPLY_FROM_SERVER);
-    ReportError(lastMessage);
-    return false;
-  }
+      replyReader ? replyReader->ReadLine(line) : ReplyReader::Status::Failed;
+  if (status != ReplyReader::Status::Line) return ReadFailed(status);
+  lastMessage = std::move(line);
   replyClass = lastMessage[0] - '0';
   return true;
 }
 
 bool FtpSession::ReadReply() {
-  if (!ReadLine()) return false;
-  if (!IsContinuationLine(lastMessage)) return true;
-  const int code = LeadingCode(lastMessage);
-  do {
-    if (!ReadLine()) return false;
-  } while (!EndsReply(lastMessage, code));
+  for (; owedReplies_ > 0; --owedReplies_) {
+    if (!ReadOneReply()) return false;
+  }
+  return ReadOneReply();
+}
+
+bool FtpSession::ReadOneReply() {
+  lastReply = FtpReply{};
+  ReplyReader::Status status =
+      replyReader ? replyReader->ReadReply(lastReply) : ReplyReader::Status::Failed;
+  if (!lastReply.lines.empty()) {
+    lastMessage = lastReply.LastLine();
+    replyClass = lastMessage[0] - '0';
+  }
+  if (status != ReplyReader::Status::Line) return ReadFailed(status);
   return true;
+}
+
+bool FtpSession::ReadFailed(ReplyReader::Status status) {
+  switch (status) {
+    case ReplyReader::Status::Cancelled:
+      // Stop ended the wait; the reply will still come and belongs to no one.
+      ++owedReplies_;
+      lastMessage = LoadResString(IDS_USER_BREAK);
+      return false;
+    case ReplyReader::Status::NoReply:
+      lastMessage = LoadResString(IDS_NO_REPLY_FROM_SERVER);
+      break;
+    case ReplyReader::Status::Failed:
+    case ReplyReader::Status::Line:
+      lastMessage = LoadResString(IDS_NETWORK_ERROR);
+      break;
+  }
+  ReportError(lastMessage);
+  return false;
+}
+
+bool FtpSession::ReadLateReply(int graceMs) {
+  if (!controlSocket || !replyReader) return false;
+  if (!replyReader->HasBufferedBytes()) {
+    // Not cancellable: this runs right after Stop, to take the server's word
+    // on what was stopped.
+    WaitEnd end = WaitDispatching(controlSocket->socket(), platform::Readiness::Readable, graceMs);
+    if (end != WaitEnd::Ready) {
+      ++owedReplies_;
+      return false;
+    }
+  }
+  const CancelToken* token = controlSocket->cancelToken();
+  controlSocket->SetCancelToken(nullptr);
+  const bool read = ReadReply();
+  controlSocket->SetCancelToken(token);
+  return read;
 }
 
 bool FtpSession::Command(const std::string& text) {
@@ -105,7 +157,14 @@ void FtpSession::Close() {
 }
 
 void FtpSession::PollServerMessages() {
-  if (controlSocket) controlSocket->PollArrivals();
+  if (!controlSocket) return;
+  if (owedReplies_ > 0 && !app_.ftpBusy && controlSocket->HasArrivals()) {
+    // The late word on an exchange that was given up: not news for the user.
+    BusyScope busy(app_);
+    ReadReply();
+    return;
+  }
+  controlSocket->PollArrivals();
 }
 
 }  // namespace tallow

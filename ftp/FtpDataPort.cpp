@@ -1,8 +1,10 @@
-// FtpSession: active-mode data connections (PORT) and the folder listing.
+// FtpSession: the binary type, the PORT command and the folder listing.
 #include <vector>
 
 #include "app/BusyScope.h"
+#include "app/OperationScope.h"
 #include "app/StringTable.h"
+#include "ftp/DataChannel.h"
 #include "ftp/FtpSession.h"
 #include "ftp/PortArgument.h"
 #include "fw/Backend.h"
@@ -12,6 +14,10 @@ namespace {
 
 constexpr int kListenBacklog = 5;
 constexpr size_t kDataBlockSize = 64 * 1024;
+
+void ShowCommunicationError(int textId) {
+  fw::ShowMessage(LoadResString(textId), LoadResString(IDS_TALLOW), fw::Icon::Exclamation);
+}
 
 }  // namespace
 
@@ -32,29 +38,23 @@ bool FtpSession::OpenDataPort(CFixedSocket& listener) {
 }
 
 int64_t FtpSession::ListWorkingFolder(ListingSink& sink) {
+  OperationScope operation(app_);
   BusyScope busy(app_);
-  if (!UseBinaryType()) return -1;
-
-  lastMessage = LoadResString(IDS_CAN_NOT_GET_SOCKET_NAME);
-  CFixedSocket listener(waits_);
-  if (!OpenDataPort(listener)) return -1;
-  if (!SendCommand("LIST")) return -1;
-
-  // 150, or 125 from servers that opened the data connection at PORT already.
-  if (!ReadReply() || replyClass != 1) {
+  DataChannel channel(*this);
+  if (!channel.Open("LIST")) {
     busy.End();
-    fw::ShowMessage(LoadResString(IDS_COMMUNICATION_ERROR_15), LoadResString(IDS_TALLOW),
-                    fw::Icon::Exclamation);
+    switch (channel.failure()) {
+      case DataChannel::Failure::Refused:
+        ShowCommunicationError(IDS_COMMUNICATION_ERROR_15);
+        break;
+      case DataChannel::Failure::NoConnection:
+        ShowCommunicationError(IDS_COMMUNICATION_ERROR_16);
+        break;
+      default:
+        break;
+    }
     return -1;
   }
-  CFixedSocket data(waits_);
-  if (!listener.Accept(data)) {
-    busy.End();
-    fw::ShowMessage(LoadResString(IDS_COMMUNICATION_ERROR_16), LoadResString(IDS_TALLOW),
-                    fw::Icon::Exclamation);
-    return -1;
-  }
-  listener.Close();
 
   // Until the server closes the data connection. The completion reply may
   // already be waiting on the control connection; it is read afterwards, also
@@ -63,7 +63,7 @@ int64_t FtpSession::ListWorkingFolder(ListingSink& sink) {
   int64_t total = 0;
   bool failed = false;
   for (;;) {
-    std::ptrdiff_t got = data.Receive(block.data(), block.size());
+    std::ptrdiff_t got = channel.Receive(block.data(), block.size());
     if (got == 0) break;
     if (got < 0 || !sink.Append(block.data(), static_cast<size_t>(got))) {
       failed = true;
@@ -72,8 +72,9 @@ int64_t FtpSession::ListWorkingFolder(ListingSink& sink) {
     total += got;
     app_.PumpMessages();
   }
-  data.Close();
-  bool completed = Command("");
+  const bool stopped = channel.Cancelled();
+  const bool completed = channel.Finish(failed);
+  if (stopped) return -1;
   if (failed) {
     lastMessage = LoadResString(IDS_SOCKET_ERROR);
     return -1;

@@ -7,7 +7,8 @@
 
 namespace tallow {
 
-FtpSession::FtpSession(CBrindleApp& app, WaitPolicy waits) : app_(app), waits_(waits) {}
+FtpSession::FtpSession(CBrindleApp& app, WaitPolicy waits)
+    : app_(app), waits_(waits), passive_(app.settings().ReadInt("Ftp", "PassiveMode") == 1) {}
 
 FtpSession::~FtpSession() { Close(); }
 

@@ -3,10 +3,11 @@
 // log-out, data connections, and the members the rest of the program hangs on
 // it (the remote directory model, the listing parser, the job totals). Its
 // operations live in one file per job: FtpControl.cpp (connection, commands,
-// replies), FtpLogIn.cpp (log-in walk, log-out), FtpDataPort.cpp (PORT and
-// listings), FtpFileSize.cpp (SIZE and local sizes), FtpRemoteCommands.cpp
-// (DELE, RMD, MKD, RNFR/RNTO), FtpSession.cpp (the rest). File transfers are
-// FileTransfer's (FileTransfer.h).
+// replies), FtpLogIn.cpp (log-in walk, log-out), FtpDataPort.cpp (data
+// connection mode, PORT, listings), FtpFileSize.cpp (SIZE and local sizes),
+// FtpRemoteCommands.cpp (DELE, RMD, MKD, RNFR/RNTO), FtpSession.cpp (the
+// rest). Every data connection is a DataChannel (DataChannel.h); file
+// transfers are FileTransfer's (FileTransfer.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/CBrindleApp.h"
 #include "ftp/CControlSocket.h"
 #include "ftp/CommandWriter.h"
+#include "ftp/FtpReply.h"
 #include "ftp/LogInMethods.h"
 #include "ftp/ReplyReader.h"
 #include "ftp/SocketStream.h"
@@ -41,8 +43,16 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
   bool SendCommand(const std::string& text);
   // Reads one reply line into lastMessage and sets replyClass.
   bool ReadLine();
-  // Reads a complete reply, single- or multi-line; lastMessage holds its last line.
+  // Reads a complete reply, single- or multi-line, into lastReply;
+  // lastMessage holds its last line. Replies still owed for exchanges that
+  // were given up (Stop, a broken transfer) are skipped first.
   bool ReadReply();
+  // The closing reply of an exchange that was stopped or broke: waited for at
+  // most `graceMs` (Stop does not end this wait). When it has not come, it is
+  // owed: the next command first puts the connection back in step (NOOP,
+  // skipping replies until its 200), and idle arrivals are not shown as
+  // server messages. True when a reply was read.
+  bool ReadLateReply(int graceMs);
   // SendCommand (unless `text` is empty), then ReadReply: true on a class 2 reply.
   bool Command(const std::string& text) override;
   // Releases writer, reader, stream and socket. Sends nothing.
@@ -64,14 +74,23 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
   // Sends QUIT (its reply is not read), tells the views and closes the connection.
   void LogOut();
 
-  // --- Data connections (FtpDataPort.cpp) ----------------------------------
+  // --- Data connections (FtpDataPort.cpp, DataChannel) ----------------------
   // "TYPE I": every transfer and listing is binary. True on a class 2 reply.
   bool UseBinaryType();
   // Tells the server (PORT) where to connect: `listener` is made to listen on
   // a free local port of the control connection's address. True on a class 2 reply.
   bool OpenDataPort(CFixedSocket& listener);
-  // LIST of the working folder over an active-mode data connection: the number
-  // of bytes appended to `sink`, or -1. Shows "Communication Error 15" / "16".
+  // The data-connection mode: active (the server connects to us, the
+  // default) or passive (we connect to the server). The session starts with
+  // the setting "Ftp"/"PassiveMode"; a log-in with an account's own mode sets it.
+  void SetPassive(bool passive) { passive_ = passive; }
+  bool passive() const { return passive_; }
+  // Passive when so set, or when active mode failed on this connection and
+  // passive mode worked.
+  bool UsesPassiveMode() const { return passive_ || passiveAfterActiveFailed_; }
+  // LIST of the working folder over a data connection: the number of bytes
+  // appended to `sink`, or -1. Shows "Communication Error 15" / "16". Runs as
+  // an operation: "Stop" ends it (-1, nothing shown).
   int64_t ListWorkingFolder(ListingSink& sink) override;
 
   // --- Sizes (FtpFileSize.cpp) ---------------------------------------------
@@ -101,6 +120,7 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
   void ReportError(const std::string& text);
 
   const std::string& LastMessage() const override { return lastMessage; }
+  int LastReplyCode() const override { return lastReply.code; }
   CBrindleApp& app() override { return app_; }
   // How long this session's blocking calls wait; data connections wait the same.
   const WaitPolicy& waits() const { return waits_; }
@@ -114,6 +134,8 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
   std::unique_ptr<ReplyReader> replyReader;
   std::unique_ptr<CommandWriter> commandWriter;
 
+  // The last whole reply read from the server.
+  FtpReply lastReply;
   // The last reply line read from the server, or the text of the last error.
   std::string lastMessage;
   // First digit of the last reply line: 1 preliminary, 2 completion,
@@ -143,17 +165,33 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
   RemoteDirectory remoteDirectory{*this};
 
  private:
+  friend class DataChannel;
+
+  // SendCommand without putting the connection back in step first.
+  bool WriteCommandLine(const std::string& text);
+  // NOOP, then replies up to its 200: the owed replies are behind us.
+  bool Resync();
+  // One reply into lastReply, lastMessage and replyClass.
+  bool ReadOneReply();
+  // lastMessage for a read that gave no reply; false.
+  bool ReadFailed(ReplyReader::Status status);
+
   // Forgets what the session knew of the server's folders and listing layout
   // (log-in and log-out).
   void ResetListingState();
-  // Command, with `ftpBusy` set; true when lastMessage starts with `code`.
-  bool CommandAnswers(const std::string& text, std::string_view code);
+  // Command, with `ftpBusy` set; true when the reply's code is `code`.
+  bool CommandAnswers(const std::string& text, int code);
 
   CBrindleApp& app_;
   WaitPolicy waits_;
   DialogPasswordPrompt passwordDialog_;
   ListingParser listingParser_{RemoteDirectory::SystemNow};
   bool binaryType_ = false;  // "TYPE I" was accepted on this connection
+  bool passive_ = false;
+  // This connection's server: active mode failed and passive mode worked.
+  bool passiveAfterActiveFailed_ = false;
+  bool epsvRefused_ = false;  // this connection's server: PASV, not EPSV
+  int owedReplies_ = 0;       // replies of given-up exchanges still to come
 };
 
 }  // namespace tallow

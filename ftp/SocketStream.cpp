@@ -7,6 +7,7 @@ ReadResult SocketStream::Read(char* buffer, size_t capacity) {
   if (got > 0) return {ReadResult::Status::Data, static_cast<size_t>(got)};
   if (got == 0) return {ReadResult::Status::Closed};
   if (socket_.failure() == CFixedSocket::Failure::TimedOut) return {ReadResult::Status::TimedOut};
+  if (socket_.failure() == CFixedSocket::Failure::Cancelled) return {ReadResult::Status::Cancelled};
   return {ReadResult::Status::Failed};
 }
 

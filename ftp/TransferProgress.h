@@ -1,7 +1,7 @@
 #pragma once
-// The counters and the cancel flag of a job's transfers. The Transfer window
-// owns one, shows it and sets cancelRequested; the transfers (FileTransfer)
-// count every block they move into it.
+// The counters of a job's transfers. The Transfer window owns one and shows
+// it; the transfers (FileTransfer) count every block they move into it. A
+// transfer is cancelled through the application's cancel token.
 //
 // The window's display is refreshed through onRefresh: when a file starts, at
 // most once per refreshInterval while data moves (never per block), and when
@@ -21,8 +21,6 @@ class TransferProgress {
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kDefaultRefreshInterval{200};
 
-  // The user confirmed cancelling: the running transfer ends after its block.
-  bool cancelRequested = false;
   int64_t currentFileBytes = 0;  // moved of the current file
   int64_t uploadedBytes = 0;     // moved up in this job
   int64_t downloadedBytes = 0;   // moved down in this job

@@ -5,6 +5,7 @@
 
 #include "app/BusyScope.h"
 #include "app/CBrindleApp.h"
+#include "app/OperationScope.h"
 #include "model/ListingParser.h"
 #include "model/PathUtils.h"
 
@@ -65,12 +66,14 @@ bool RemoteDirectory::ChangeFolder(std::string path) {
   std::string command = "CWD " + path;
   if (command.back() != '/') command += '/';
   session_->Command(command);
-  if (!session_->LastMessage().starts_with("250")) return false;
+  if (session_->LastReplyCode() != 250) return false;
   currentFolder_ = std::move(path);
   return true;
 }
 
 int64_t RemoteDirectory::GetListing(std::string_view path, std::string& listing) {
+  // "Stop" ends the folder change and the listing; it never reaches the next listing.
+  OperationScope operation(session_->app());
   listing.clear();
   const std::string folder = NormalisedFolder(path);
   if (!ChangeFolder(folder)) return 0;

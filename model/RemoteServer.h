@@ -27,6 +27,16 @@ class RemoteServer {
   virtual bool Command(const std::string& text) = 0;
   // The last reply line, or the text of the last error.
   virtual const std::string& LastMessage() const = 0;
+  // The code of the last reply; 0 when the last exchange brought none (an
+  // error text never starts with a digit).
+  virtual int LastReplyCode() const {
+    const std::string& text = LastMessage();
+    int code = 0;
+    for (size_t i = 0; i < text.size() && i < 3 && text[i] >= '0' && text[i] <= '9'; ++i) {
+      code = code * 10 + (text[i] - '0');
+    }
+    return code;
+  }
   // Lists the server's working folder into `sink`: the number of bytes
   // appended, or -1 on failure.
   virtual int64_t ListWorkingFolder(ListingSink& sink) = 0;

@@ -123,10 +123,7 @@ void CTransferDlg::OnCancel() {
       fw::ShowMessage(LoadResString(IDS_USER_BREAK_CANCEL_THE_TRANSACTION),
                       LoadResString(IDS_TALLOW), fw::Icon::Stop, fw::Buttons::YesNo);
   cancelRequested = answer == fw::Answer::Yes;
-  if (cancelRequested) {
-    session_.app().cancel.Request();
-    progress.cancelRequested = true;
-  }
+  if (cancelRequested) session_.app().cancel.Request();
 }
 
 bool CTransferDlg::Cancelled() const {
@@ -186,9 +183,6 @@ RecordStatus CTransferDlg::TransferRecord(const JobRecord& record, FileTransfer&
 }
 
 void CTransferDlg::UpdateProgress(bool forceTexts, bool suppressEstimate) {
-  // Stop on the main frame ends the running transfer like Cancel does.
-  if (session_.app().cancel.Requested()) progress.cancelRequested = true;
-
   const int64_t total = session_.downloadTotal + session_.uploadTotal;
   const int64_t moved = progress.downloadedBytes + progress.uploadedBytes;
   const int totalPercent = Percent(moved, total);

@@ -50,6 +50,11 @@ class JobEngine {
   void computeTotals(int phase);
   // Sets every record of the phase back to status 0 (a run starts afresh).
   void resetStatuses(int phase);
+  // Records the clipboard into the open job file towards `destinationPath`
+  // without touching either side (A&ppend Transaction): a folder becomes a
+  // scheme record with its name record, expanded only when the transaction
+  // runs; a file becomes the record a paste would write.
+  void recordClipboard(const std::string& destinationPath, Side destinationSide);
   // Fills RefreshList from the records that were done: the folders of their
   // destinations, and of the sources that a move removed.
   void collectRefreshFolders();

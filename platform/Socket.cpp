@@ -44,6 +44,12 @@ std::optional<sockaddr_in> LocalName(int fd) {
   return address;
 }
 
+std::optional<std::string> DottedText(const in_addr& address) {
+  char text[INET_ADDRSTRLEN] = {};
+  if (::inet_ntop(AF_INET, &address, text, sizeof text) == nullptr) return std::nullopt;
+  return std::string(text);
+}
+
 bool WouldBlock(int err) { return err == EAGAIN || err == EWOULDBLOCK; }
 
 }  // namespace
@@ -160,12 +166,33 @@ WaitResult Socket::Wait(Readiness readiness, int timeoutMs) const {
   return WaitResult::Ready;  // POLLIN/POLLOUT, or POLLHUP/POLLERR for the next call to report
 }
 
+WaitResult Socket::WaitWatching(Readiness readiness, const Socket& watch, int timeoutMs,
+                                bool& watchReady) const {
+  watchReady = false;
+  if (fd_ < 0 || watch.fd_ < 0) return WaitResult::Failed;
+  pollfd entries[2] = {
+      {fd_, static_cast<short>(readiness == Readiness::Readable ? POLLIN : POLLOUT), 0},
+      {watch.fd_, POLLIN, 0}};
+  int ready = ::poll(entries, 2, timeoutMs < 0 ? 0 : timeoutMs);
+  if (ready < 0) return errno == EINTR ? WaitResult::TimedOut : WaitResult::Failed;
+  if ((entries[0].revents | entries[1].revents) & POLLNVAL) return WaitResult::Failed;
+  watchReady = entries[1].revents != 0;
+  return entries[0].revents != 0 ? WaitResult::Ready : WaitResult::TimedOut;
+}
+
 std::optional<std::string> Socket::LocalAddress() const {
   auto local = LocalName(fd_);
   if (!local) return std::nullopt;
-  char text[INET_ADDRSTRLEN] = {};
-  if (::inet_ntop(AF_INET, &local->sin_addr, text, sizeof text) == nullptr) return std::nullopt;
-  return std::string(text);
+  return DottedText(local->sin_addr);
+}
+
+std::optional<std::string> Socket::PeerAddress() const {
+  sockaddr_in peer{};
+  socklen_t length = sizeof peer;
+  if (fd_ < 0 || ::getpeername(fd_, reinterpret_cast<sockaddr*>(&peer), &length) != 0) {
+    return std::nullopt;
+  }
+  return DottedText(peer.sin_addr);
 }
 
 std::optional<int> Socket::LocalPort() const {

@@ -43,7 +43,8 @@ class Socket {
   // Takes one waiting connection into `connection` (which becomes non-blocking).
   IoStatus Accept(Socket& connection);
 
-  // Starts connecting to `host` (a name, resolved here, or a dotted address).
+  // Starts connecting to `host` (a dotted address, or a name resolved here,
+  // which blocks: resolve names first with HostLookup to keep waits short).
   // Done: connected at once; WouldBlock: wait for Writable, then FinishConnect.
   IoStatus StartConnect(const std::string& host, int port);
   // After the socket became writable: true when the connection was made.
@@ -57,9 +58,17 @@ class Socket {
   // reports what happened.
   WaitResult Wait(Readiness readiness, int timeoutMs) const;
 
+  // Like Wait, but also ends when `watch` becomes readable (it has text or
+  // its peer closed): `watchReady` then says so, and the result is Ready only
+  // when this socket is ready too.
+  WaitResult WaitWatching(Readiness readiness, const Socket& watch, int timeoutMs,
+                          bool& watchReady) const;
+
   // The local IPv4 address in dotted form and the local port.
   std::optional<std::string> LocalAddress() const;
   std::optional<int> LocalPort() const;
+  // The address of the connected peer in dotted form.
+  std::optional<std::string> PeerAddress() const;
 
   // errno of the last failed call (EINPROGRESS-style values included).
   int error() const { return error_; }

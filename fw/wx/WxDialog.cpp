@@ -372,8 +372,10 @@ void TemplateDialog::SyncRows(int id, const ControlState& state) {
     for (std::size_t c = 1;
          c < cells.size() && c < static_cast<std::size_t>(list->GetColumnCount()); ++c)
       list->SetItem(at, static_cast<long>(c), Utf8(cells[c]));
+    // Only the new rows are copied: a list that grows row by row (search
+    // results as they are found) stays linear in its length.
+    shown.cells.push_back(cells);
   }
-  shown.cells = state.rows;
   shown.images = state.rowImages;
   const long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
   if (selected != state.selection) {

@@ -1,7 +1,8 @@
 #pragma once
 // What most FTP engine tests start from: an application object with its own
 // settings file, the headless window backend (records every message box), an
-// FTP session, and a scripted server on 127.0.0.1.
+// FTP session, and a strict scripted server on 127.0.0.1 (a command the test
+// did not script fails it).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,7 +56,7 @@ class SessionFixture : public ::testing::Test {
   CBrindleApp app;
   fw::headless::HeadlessBackend ui;
   fw::Backend* previousBackend = nullptr;
-  ScriptedFtpServer server;
+  ScriptedFtpServer server{Strictness::Strict};
   FtpSession session;
   std::vector<int> hints;
   platform::Socket deadSocket;

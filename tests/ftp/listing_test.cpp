@@ -102,29 +102,31 @@ TEST_F(ListingTest, ListingsArriveInTheOrdersRealServersUse) {
 TEST_F(ListingTest, RefusalsFailTheListingWithTheirReason) {
   struct Case {
     const char* name;
-    const char* verb;
-    ServerReply reply;
+    std::vector<std::pair<const char*, ServerReply>> script;
     std::string lastMessage;
     std::string box;  // message box shown, if any
     std::string received;
   } cases[] = {
-      {"TYPE refused", "TYPE", ServerReply::Text("504 Not implemented.\r\n"),
+      {"TYPE refused", {{"TYPE", ServerReply::Text("504 Not implemented.\r\n")}},
        "504 Not implemented.\r\n", "", ""},
-      {"PORT refused", "PORT", ServerReply::Text("500 Illegal PORT command.\r\n"),
-       "500 Illegal PORT command.\r\n", "", ""},
-      {"LIST answered 550", "LIST", ServerReply::Text("550 No such folder.\r\n"),
+      {"PORT refused, and passive mode too",
+       {{"PORT", ServerReply::Text("500 Illegal PORT command.\r\n")},
+        {"EPSV", ServerReply::Text("502 Not implemented.\r\n")},
+        {"PASV", ServerReply::Text("502 Not implemented.\r\n")}},
+       "502 Not implemented.\r\n", "", ""},
+      {"LIST answered 550", {{"LIST", ServerReply::Text("550 No such folder.\r\n")}},
        "550 No such folder.\r\n", "Communication Error 15", ""},
-      {"connection closed instead of LIST's reply", "LIST", ServerReply::CloseAfter(""),
+      {"connection closed instead of LIST's reply", {{"LIST", ServerReply::CloseAfter("")}},
        "No reply from server!", "Communication Error 15", ""},
-      {"transfer aborted after the data", "LIST",
-       ServerReply::SendData("150 Listing.\r\n", kListing, "451 Local error.\r\n"),
+      {"transfer aborted after the data",
+       {{"LIST", ServerReply::SendData("150 Listing.\r\n", kListing, "451 Local error.\r\n")}},
        "451 Local error.\r\n", "", kListing},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptedFtpServer peer;
+    ScriptedFtpServer peer(Strictness::Strict);
     peer.On("USER", ServerReply::Text("230 In.\r\n"));
-    peer.On(c.verb, c.reply);
+    for (auto& [verb, reply] : c.script) peer.On(verb, reply);
     ASSERT_TRUE(session.LogIn("127.0.0.1", peer.port(), "bob", "x"));
     ui.ClearMessages();
 
@@ -161,12 +163,34 @@ class ListingWithShortWaitsTest : public SessionFixture {
   ListingWithShortWaitsTest() : SessionFixture(WaitPolicy{20, 10}) {}
 };
 
-TEST_F(ListingWithShortWaitsTest, AServerThatNeverConnectsGivesCommunicationError16) {
+TEST_F(ListingWithShortWaitsTest, AServerThatNeverConnectsIsTriedOnceMoreInPassiveMode) {
   LogInToServer();
   server.On("LIST", ServerReply::Text("150 Opening, but never connecting.\r\n"));
+  server.On("EPSV", ServerReply::Epsv());
+  server.On("LIST", ServerReply::SendData("150 Listing.\r\n", kListing, "226 Done.\r\n"));
+  const size_t before = server.commands().size();
+
+  StringSink sink;
+  EXPECT_EQ(session.remoteDirectory.RetrieveListing(sink), static_cast<int64_t>(kListing.size()));
+  EXPECT_TRUE(sink.text == kListing);
+  EXPECT_TRUE(ui.messages().empty());
+  Strings sent = server.commands();
+  sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+  ASSERT_EQ(sent.size(), 6u);
+  EXPECT_EQ(sent[1].rfind("PORT ", 0), 0u);
+  // The closing reply of the first LIST never came: NOOP puts the connection in step.
+  EXPECT_EQ(Strings(sent.begin() + 2, sent.end()), (Strings{"LIST", "NOOP", "EPSV", "LIST"}));
+}
+
+TEST_F(ListingWithShortWaitsTest, APassivePortThatRefusesGivesCommunicationError16) {
+  LogInToServer();
+  session.SetPassive(true);
+  server.On("EPSV", ServerReply::Text("229 Entering Extended Passive Mode (|||" +
+                                      std::to_string(DeadPort()) + "|)\r\n"));
   StringSink sink;
   EXPECT_EQ(session.remoteDirectory.RetrieveListing(sink), -1);
   EXPECT_FALSE(app.ftpBusy);
+  EXPECT_EQ(session.lastMessage, "Unable to connect to the server");
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text, "Communication Error 16");
   EXPECT_EQ(ui.messages()[0].icon, fw::Icon::Exclamation);

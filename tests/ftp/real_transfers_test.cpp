@@ -105,7 +105,7 @@ TEST_P(RealTransferTest, ACancelledDownloadKeepsWhatArrived) {
   progress.refreshInterval = std::chrono::milliseconds(0);
   progress.onRefresh = [this] {
     if (progress.currentFileBytes >= static_cast<int64_t>(2 * kMiB)) {
-      progress.cancelRequested = true;
+      app.cancel.Request();  // Stop
     }
   };
 

@@ -217,19 +217,21 @@ TEST_F(TransferTest, OnlyIfNewerComparesTheDeviceFileWithTheListedTime) {
 TEST_F(TransferTest, RefusalsFailTheTransferWithTheServersReplyAndKeepTheDeviceFile) {
   struct Case {
     const char* name;
-    const char* verb;
-    ServerReply reply;
+    std::vector<std::pair<const char*, ServerReply>> script;
     std::string lastMessage;
     bool localTouched;  // the transfer began writing the device file
   } cases[] = {
-      {"TYPE refused", "TYPE", ServerReply::Text("504 Not implemented.\r\n"),
+      {"TYPE refused", {{"TYPE", ServerReply::Text("504 Not implemented.\r\n")}},
        "504 Not implemented.\r\n", false},
-      {"PORT refused", "PORT", ServerReply::Text("500 Illegal PORT command.\r\n"),
-       "500 Illegal PORT command.\r\n", false},
-      {"missing remote file", "RETR", ServerReply::Text("550 Failed to open file.\r\n"),
+      {"PORT refused, and passive mode too",
+       {{"PORT", ServerReply::Text("500 Illegal PORT command.\r\n")},
+        {"EPSV", ServerReply::Text("500 Unknown command.\r\n")},
+        {"PASV", ServerReply::Text("500 Unknown command.\r\n")}},
+       "500 Unknown command.\r\n", false},
+      {"missing remote file", {{"RETR", ServerReply::Text("550 Failed to open file.\r\n")}},
        "550 Failed to open file.\r\n", false},
-      {"transfer aborted after the data", "RETR",
-       Sends(kContent, "426 Failure writing network stream.\r\n"),
+      {"transfer aborted after the data",
+       {{"RETR", Sends(kContent, "426 Failure writing network stream.\r\n")}},
        "426 Failure writing network stream.\r\n", true},
   };
   for (const Case& c : cases) {
@@ -241,7 +243,7 @@ TEST_F(TransferTest, RefusalsFailTheTransferWithTheServersReplyAndKeepTheDeviceF
       } else {
         std::remove(sandbox.Device("dl/file.bin").c_str());
       }
-      server.On(c.verb, c.reply);
+      for (const auto& [verb, reply] : c.script) server.On(verb, reply);
       server.On("NOOP", ServerReply::Text("200 In step.\r\n"));
 
       EXPECT_EQ(transfer.Download(kRemote, kLocal, false, false), TransferResult::Failed);
@@ -318,7 +320,7 @@ TEST_F(TransferTest, CancellingFromTheProgressHookKeepsThePartialFile) {
   int refreshes = 0;
   progress.onRefresh = [&] {
     ++refreshes;
-    if (progress.currentFileBytes >= 1 << 20) progress.cancelRequested = true;
+    if (progress.currentFileBytes >= 1 << 20) app.cancel.Request();  // Stop
   };
   server.On("RETR", Sends(big, "426 Transfer aborted.\r\n"));
   server.On("NOOP", ServerReply::Text("200 In step.\r\n"));

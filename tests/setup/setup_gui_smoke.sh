@@ -5,6 +5,7 @@
 # screenshots of both dialogs in the screenshot folder.
 # Usage: setup_gui_smoke.sh <setup program> <screenshot folder>
 set -euo pipefail
+. "$(dirname "$0")/../support/gui/wait-window.sh"
 program=$1
 shots=$2
 mkdir -p "$shots"
@@ -42,7 +43,7 @@ done
 (cd / && exec "$dist/setup") &
 pid=$!
 
-window() { timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+window() { wait_window 30 --name "^$1\$" | head -1; }
 shoot() {
   sleep 1 # let the dialog paint
   import -window root "$shots/$1.png" || fail "screenshot $1"

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedFtpServer.h"
 
+#include <gtest/gtest.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -50,6 +52,15 @@ int ConnectTo(const std::string& host, int port) {
   return fd;
 }
 
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// How long a data connection is waited for before the server gives up (425).
+constexpr int kDataConnectionWaitMs = 10000;
+
 }  // namespace
 
 ServerReply ServerReply::Text(std::string text) {
@@ -88,13 +99,35 @@ ServerReply ServerReply::ReceiveData(std::string preliminary, std::string comple
   return reply;
 }
 
+ServerReply ServerReply::Trickle(std::string preliminary, std::string bytes, int pauseMs,
+                                 std::string completion) {
+  ServerReply reply = SendData(std::move(preliminary), std::move(bytes), std::move(completion));
+  reply.tricklePauseMs = pauseMs;
+  return reply;
+}
+
+ServerReply ServerReply::Passive(std::string text) {
+  ServerReply reply = Text(std::move(text));
+  reply.opensPassivePort = true;
+  return reply;
+}
+
+ServerReply ServerReply::Epsv() {
+  return Passive("229 Entering Extended Passive Mode (|||{port}|)\r\n");
+}
+
+ServerReply ServerReply::Pasv(const std::string& address) {
+  return Passive("227 Entering Passive Mode (" + address + ",{p1},{p2}).\r\n");
+}
+
 struct ScriptedFtpServer::Connection {
   int fd;
   bool closed = false;
 };
 
-ScriptedFtpServer::ScriptedFtpServer()
-    : greeting_(ServerReply::Text("220 Scripted server ready.\r\n")) {
+ScriptedFtpServer::ScriptedFtpServer(Strictness strictness)
+    : greeting_(ServerReply::Text("220 Scripted server ready.\r\n")),
+      strict_(strictness == Strictness::Strict) {
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -123,6 +156,7 @@ ScriptedFtpServer::~ScriptedFtpServer() {
   ::close(listenFd_);
   ::close(wakeFd_);
   if (earlyDataFd_ >= 0) ::close(earlyDataFd_);
+  if (passiveListenFd_ >= 0) ::close(passiveListenFd_);
 }
 
 void ScriptedFtpServer::SetGreeting(ServerReply reply) {
@@ -275,9 +309,12 @@ void ScriptedFtpServer::Handle(Connection& c, const std::string& line) {
     Play(c, ServerReply::Text("200 PORT command successful.\r\n"));
   } else if (verb == "TYPE") {
     Play(c, ServerReply::Text("200 Switching to Binary mode.\r\n"));
+  } else if (verb == "NOOP") {
+    Play(c, ServerReply::Text("200 NOOP ok.\r\n"));
   } else if (verb == "QUIT") {
     Play(c, ServerReply::CloseAfter("221 Goodbye.\r\n"));
   } else {
+    if (strict_) ADD_FAILURE() << "the scripted server got an unscripted command: " << line;
     Play(c, ServerReply::Text("502 Command not scripted.\r\n"));
   }
 }
@@ -287,7 +324,35 @@ bool ScriptedFtpServer::WriteControl(Connection& c, const std::string& text) {
   return WriteAll(c.fd, text);
 }
 
+int ScriptedFtpServer::ListenPassive() {
+  if (passiveListenFd_ >= 0) ::close(passiveListenFd_);
+  passiveListenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (passiveListenFd_ < 0 ||
+      ::bind(passiveListenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+      ::listen(passiveListenFd_, 1) != 0 ||
+      ::getsockname(passiveListenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    return 0;
+  }
+  return ntohs(address.sin_port);
+}
+
 int ScriptedFtpServer::OpenDataConnection() {
+  if (passiveListenFd_ >= 0) {
+    // Passive: the client connects to us (it may have done so already).
+    const int listenFd = passiveListenFd_;
+    passiveListenFd_ = -1;
+    pollfd entries[2] = {{listenFd, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    int fd = -1;
+    if (::poll(entries, 2, kDataConnectionWaitMs) > 0 && entries[0].revents != 0) {
+      fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+    }
+    ::close(listenFd);
+    return fd;
+  }
   if (earlyDataFd_ >= 0) {
     int fd = earlyDataFd_;
     earlyDataFd_ = -1;
@@ -297,11 +362,18 @@ int ScriptedFtpServer::OpenDataConnection() {
 }
 
 void ScriptedFtpServer::Play(Connection& c, const ServerReply& reply) {
+  const int passivePort = reply.opensPassivePort ? ListenPassive() : 0;
   for (size_t i = 0; i < reply.pieces.size(); ++i) {
     if (i > 0 && reply.pauseMs > 0) {
       std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));
     }
-    WriteControl(c, reply.pieces[i]);
+    std::string piece = reply.pieces[i];
+    if (reply.opensPassivePort) {
+      ReplaceAll(piece, "{port}", std::to_string(passivePort));
+      ReplaceAll(piece, "{p1}", std::to_string(passivePort / 256));
+      ReplaceAll(piece, "{p2}", std::to_string(passivePort % 256));
+    }
+    WriteControl(c, piece);
   }
 
   if (reply.data != ServerReply::DataDirection::None) {
@@ -314,6 +386,13 @@ void ScriptedFtpServer::Play(Connection& c, const ServerReply& reply) {
         if (reply.data == ServerReply::DataDirection::Send) WriteAll(dataFd, reply.dataBytes);
         linger reset{1, 0};  // close() then sends RST
         ::setsockopt(dataFd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      } else if (reply.data == ServerReply::DataDirection::Send && reply.tricklePauseMs > 0) {
+        for (char byte : reply.dataBytes) {
+          if (!WriteAll(dataFd, std::string(1, byte))) break;
+          // The pause ends early when the client closes (or the server stops).
+          pollfd entries[2] = {{dataFd, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+          if (::poll(entries, 2, reply.tricklePauseMs) != 0) break;
+        }
       } else if (reply.data == ServerReply::DataDirection::Send) {
         WriteAll(dataFd, reply.dataBytes);
       } else {

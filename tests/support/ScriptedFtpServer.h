@@ -3,9 +3,11 @@
 // thread of the test process. It answers each command from a script, records
 // every command line it receives, and can misbehave on purpose: split a reply
 // across arrivals, close the connection at any step, send text nobody asked
-// for. For active-mode transfers it connects back to the address of the last
-// PORT command and sends scripted bytes (LIST, RETR) or keeps what it
-// receives (STOR).
+// for, trickle data one byte at a time. For active-mode transfers it connects
+// back to the address of the last PORT command; after a scripted passive
+// reply (EPSV, PASV: ServerReply::Passive) it waits for the client on a port
+// of its own instead. Either way it sends scripted bytes (LIST, RETR) or
+// keeps what it receives (STOR).
 //
 //   ScriptedFtpServer server;                        // greets "220 Scripted server ready."
 //   server.On("USER", ServerReply::Text("331 Password required.\r\n"));
@@ -19,8 +21,11 @@
 // nothing queued gets its default answer:
 //   PORT  "200 PORT command successful." (the address is always recorded)
 //   TYPE  "200 Switching to Binary mode."
+//   NOOP  "200 NOOP ok."
 //   QUIT  "221 Goodbye." and the connection is closed
-//   other "502 Command not scripted."
+//   other "502 Command not scripted." -- and, on a strict server
+//         (ScriptedFtpServer(Strictness::Strict)), a failure of the running
+//         test: the client sent a command its test did not expect.
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -49,6 +54,13 @@ struct ServerReply {
   // Break the data connection off with a reset (no orderly close) instead of
   // receiving (Receive), or after the bytes (Send).
   bool resetData = false;
+  // Send: one byte of dataBytes at a time with this pause after each (a
+  // trickling server); the sending ends when the client closes.
+  int tricklePauseMs = 0;
+  // EPSV/PASV: listen on a fresh port of 127.0.0.1 for the next data
+  // connection; "{port}", "{p1}" and "{p2}" in the pieces become the port and
+  // its high and low byte.
+  bool opensPassivePort = false;
 
   // One reply text, sent in one write.
   static ServerReply Text(std::string text);
@@ -61,11 +73,23 @@ struct ServerReply {
   // `preliminary`, then everything the client sends over the data connection
   // (kept in uploads()), then `completion`.
   static ServerReply ReceiveData(std::string preliminary, std::string completion);
+  // `preliminary`, then `bytes` one at a time, `pauseMs` apart, until they are
+  // sent or the client closes, then `completion`.
+  static ServerReply Trickle(std::string preliminary, std::string bytes, int pauseMs,
+                             std::string completion);
+  // A passive port and `text` naming it (see opensPassivePort).
+  static ServerReply Passive(std::string text);
+  // The usual answers: "229 ... (|||port|)" and "227 ... (h1,h2,h3,h4,p1,p2)"
+  // with `address` ("127,0,0,1") as the address the server names.
+  static ServerReply Epsv();
+  static ServerReply Pasv(const std::string& address = "127,0,0,1");
 };
+
+enum class Strictness { Lenient, Strict };
 
 class ScriptedFtpServer {
  public:
-  ScriptedFtpServer();
+  explicit ScriptedFtpServer(Strictness strictness = Strictness::Lenient);
   ~ScriptedFtpServer();
   ScriptedFtpServer(const ScriptedFtpServer&) = delete;
   ScriptedFtpServer& operator=(const ScriptedFtpServer&) = delete;
@@ -102,6 +126,8 @@ class ScriptedFtpServer {
   void Play(Connection& c, const ServerReply& reply);
   bool WriteControl(Connection& c, const std::string& text);
   int OpenDataConnection();
+  // Opens the passive port; its number, or 0.
+  int ListenPassive();
   bool Stopping() const;
   // Waits until `fd` is readable; false when the server is stopping (the
   // destructor wakes every wait at once) or on an error.
@@ -124,7 +150,9 @@ class ScriptedFtpServer {
   bool connectOnPort_ = false;
   std::string dataHost_;
   int dataPort_ = 0;
-  int earlyDataFd_ = -1;   // connected at PORT time, used by the next transfer
+  int earlyDataFd_ = -1;    // connected at PORT time, used by the next transfer
+  int passiveListenFd_ = -1;  // opened at EPSV/PASV, accepted from by the next transfer
+  bool strict_ = false;
   std::mutex writeMutex_;  // one writer at a time on the control connection
 };
 

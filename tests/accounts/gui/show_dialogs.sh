@@ -8,6 +8,7 @@
 # any GTK or GLib warning.
 # Usage: show_dialogs.sh PROGRAM SHOTS
 set -euo pipefail
+. "$(dirname "$0")/../../support/gui/wait-window.sh"
 program=$1
 shots=$2
 mkdir -p "$shots"
@@ -54,7 +55,7 @@ for entry in "${dialogs[@]}"; do
   errors=$work/$shot.stderr
   "$program" "$name" 2>"$errors" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -1) ||
+  window=$(wait_window 20 --name "^$title\$" | head -1) ||
     fail "$name: no window titled \"$title\""
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   sleep 0.7  # the first paint

@@ -6,6 +6,7 @@
 # job fails, or stderr holds any GTK or GLib warning.
 # Usage: show_transfer.sh PROGRAM SHOTS
 set -euo pipefail
+. "$(dirname "$0")/../../support/gui/wait-window.sh"
 program=$1
 shots=$2
 mkdir -p "$shots"
@@ -39,7 +40,7 @@ port=$(head -1 "$work/port")
 errors=$work/transfer.stderr
 "$program" "$port" tallow secret 2>"$errors" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --class ops_transfer_show | tail -1) ||
+window=$(wait_window 20 --class ops_transfer_show | tail -1) ||
   fail "no Transfer window"
 # Auto-start after 3 s, 0.5 s of upload, then the download: shoot 7 s into it,
 # after the estimate has been shown.
@@ -87,7 +88,7 @@ for entry in "--prompt|File Already Exists|overwrite-prompt" "--local-copy|Local
   errors=$work/$shot.stderr
   "$program" "$option" 2>"$errors" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -1) ||
+  window=$(wait_window 20 --name "^$title\$" | head -1) ||
     fail "no window titled \"$title\""
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   sleep 0.7  # the first paint
