@@ -2,10 +2,12 @@
 // the paste before anything is copied.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 
+#include "ops/IconListDialog.h"
 #include "ops/JobEngine.h"
 #include "tests/ftp/SessionFixture.h"
 
@@ -83,6 +85,35 @@ TEST_F(PasteLocalTest, ACutFolderMovesItsFilesAndKeepsItsFoldersWithoutALogIn) {
   EXPECT_EQ(engine.RefreshList.folders(),
             (std::vector<RefreshFolder>{{"dst", Side::Local}, {"src\\tree", Side::Local}}))
       << "the destination folder takes the place of the folder below it";
+}
+
+// A warning (the moved source is read-only and stays) offers the report;
+// Yes shows it from the job file. Local work alone never makes recovery
+// available.
+TEST_F(PasteLocalTest, AWarningOffersTheReportAndYesShowsIt) {
+  fs::create_directories(sandbox.Device("src"));
+  fs::create_directories(sandbox.Device("dst"));
+  WriteFile(sandbox.Device("src/ro.txt"), "kept");
+  ASSERT_EQ(::chmod(sandbox.Device("src/ro.txt").c_str(), 0444), 0);
+  clipboard.add("ro.txt", "src\\ro.txt", kLocalFile);
+  clipboard.cutMode = true;
+  ui.ScriptDialog("Local Copy", [this](fw::Dialog&) { ui.AdvanceTime(1000); });
+  ui.ScriptAnswers({fw::Answer::Yes});
+
+  EXPECT_TRUE(engine.paste("dst", Side::Local));
+
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text, "Errors or warnings occurred! Do you want to view report?");
+  EXPECT_EQ(ui.messages()[0].icon, fw::Icon::Question);
+  ASSERT_EQ(ui.dialogs().size(), 2u);
+  const auto& report = ui.dialogs()[1];
+  EXPECT_EQ(report.caption, "Transaction Report");
+  const auto& rows = report.controls.at(IconListDialog::kList).rows;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0], "MOVE: src\\ro.txt TO dst\\ro.txt");
+  EXPECT_EQ(rows[1][0], "    Copy OK, Source not deleted!");
+  EXPECT_FALSE(app.recoveryAvailable);
+  EXPECT_FALSE(engine.jobFile.isOpen()) << "closed after the report";
 }
 
 }  // namespace
