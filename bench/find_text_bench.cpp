@@ -53,8 +53,8 @@ void TallowSearch(benchmark::State& state, bool caseSensitive) {
     tallow::SearchCriteria criteria;
     criteria.pattern = "*";
     criteria.text = tallow::TextQuery{kNeedle, caseSensitive, false};
-    tallow::RunFileSearch(criteria, [&](const tallow::FoundFile&) { ++found; },
-                          [] { return true; });
+    tallow::RunFileSearch(
+        criteria, [&](const tallow::FoundFile&) { ++found; }, [] { return true; });
   }
   if (found != kFolders) state.SkipWithError("wrong number of files found");
   state.counters["found"] = found;

@@ -22,7 +22,7 @@
 namespace tallow {
 
 enum class FileTimeKind { LastWrite = 0, Creation = 1, LastAccess = 2 };  // "files Modified", ...
-enum class SizeCompare { Greater = 0, Less = 1, Equal = 2 };            // ">", "<", "="
+enum class SizeCompare { Greater = 0, Less = 1, Equal = 2 };              // ">", "<", "="
 
 // from <= time < to: a range with equal ends holds nothing.
 struct DateCondition {

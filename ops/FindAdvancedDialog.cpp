@@ -16,9 +16,9 @@ fw::DialogTemplate AdvancedTemplate() {
               fw::DatePicker(Dlg::kDateFrom),
               fw::Label(LoadResString(IDS_AND)).SameRow(),
               fw::DatePicker(Dlg::kDateTo).SameRow(),
-              fw::DropDown(Dlg::kDateKind).Items({LoadResString(IDS_FILES_MODIFIED),
-                                                  LoadResString(IDS_FILES_CREATED),
-                                                  LoadResString(IDS_FILES_LAST_ACCESSED)}),
+              fw::DropDown(Dlg::kDateKind)
+                  .Items({LoadResString(IDS_FILES_MODIFIED), LoadResString(IDS_FILES_CREATED),
+                          LoadResString(IDS_FILES_LAST_ACCESSED)}),
               fw::CheckBox(Dlg::kFileSize, LoadResString(IDS_FILE_SIZE)),
               fw::DropDown(Dlg::kSizeCompare)
                   .Items({LoadResString(IDS_GREATER_THAN), LoadResString(IDS_LESS_THAN),

@@ -63,8 +63,8 @@ TEST_F(FileSearchTest, PatternIsTrimmedAndFoldersAreNeverResults) {
 
   for (const char* blank : {"", "   ", " \t "}) {
     bool asked = false;
-    EXPECT_EQ(RunFileSearch({.pattern = blank}, [](const FoundFile&) {},
-                            [&] { return asked = true; }),
+    EXPECT_EQ(RunFileSearch(
+                  {.pattern = blank}, [](const FoundFile&) {}, [&] { return asked = true; }),
               SearchOutcome::EmptyPattern);
     EXPECT_FALSE(asked) << "an empty pattern searches nothing";
   }
@@ -78,8 +78,8 @@ TEST_F(FileSearchTest, SubfoldersAreSearchedInPreOrderOrNotAtAll) {
   // Each folder's subfolders directly after it; siblings in the file system's order.
   const std::vector<std::string> aFirst = {"\\top.txt", "\\a\\1.txt", "\\a\\b\\2.txt",
                                            "\\a\\b\\c\\3.txt", "\\z\\4.txt"};
-  const std::vector<std::string> zFirst = {"\\top.txt", "\\z\\4.txt", "\\a\\1.txt",
-                                           "\\a\\b\\2.txt", "\\a\\b\\c\\3.txt"};
+  const std::vector<std::string> zFirst = {"\\top.txt", "\\z\\4.txt", "\\a\\1.txt", "\\a\\b\\2.txt",
+                                           "\\a\\b\\c\\3.txt"};
   EXPECT_TRUE(found == aFirst || found == zFirst) << ::testing::PrintToString(found);
 
   EXPECT_THAT(Find({.pattern = "*.txt", .lookIn = "\\a", .includeSubfolders = false}),
@@ -91,8 +91,8 @@ TEST_F(FileSearchTest, ResultsCarryNameSizeAndFolder) {
   Put("sub/report.txt", std::string(1500, 'r'));
   Put("root.txt", "");
   std::vector<FoundFile> found;
-  RunFileSearch({.pattern = "*.txt"}, [&](const FoundFile& f) { found.push_back(f); },
-                [] { return true; });
+  RunFileSearch(
+      {.pattern = "*.txt"}, [&](const FoundFile& f) { found.push_back(f); }, [] { return true; });
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].name, "root.txt");
   EXPECT_EQ(found[0].folder, "") << "the device root is the empty folder";
@@ -103,9 +103,9 @@ TEST_F(FileSearchTest, ResultsCarryNameSizeAndFolder) {
 
 TEST(FindSizeText, KilobytesRoundedAndNeverZeroForAFileWithBytes) {
   const std::pair<uint64_t, const char*> cases[] = {
-      {0, "0KB"},       {1, "1KB"},       {499, "1KB"},           {500, "1KB"},
-      {1499, "1KB"},    {1500, "2KB"},    {999'499, "999KB"},     {999'500, "1000KB"},
-      {5'000'000'000, "5000000KB"},  // above 4 GB: no wrap
+      {0, "0KB"},         {1, "1KB"},          {499, "1KB"},
+      {500, "1KB"},       {1499, "1KB"},       {1500, "2KB"},
+      {999'499, "999KB"}, {999'500, "1000KB"}, {5'000'000'000, "5000000KB"},  // above 4 GB: no wrap
   };
   for (const auto& [bytes, text] : cases) EXPECT_EQ(FoundSizeText(bytes), text) << bytes;
 }
@@ -129,7 +129,8 @@ TEST_F(FileSearchTest, SizeConditionsCompareWholeSizes) {
               UnorderedElementsAre("\\empty.txt", "\\one.txt", "\\under.txt"));
   EXPECT_THAT(find(SizeCompare::Greater, 999), UnorderedElementsAre("\\kilo.txt", "\\huge.txt"));
   EXPECT_THAT(find(SizeCompare::Greater, 4'999'999'999), ElementsAre("\\huge.txt"));
-  EXPECT_THAT(find(SizeCompare::Less, 705'032'705), ::testing::Not(::testing::Contains("\\huge.txt")));
+  EXPECT_THAT(find(SizeCompare::Less, 705'032'705),
+              ::testing::Not(::testing::Contains("\\huge.txt")));
 }
 
 TEST_F(FileSearchTest, DateRangeIncludesItsStartAndExcludesItsEnd) {
@@ -180,8 +181,9 @@ TEST_F(FileSearchTest, StopKeepsWhatWasFoundAndEndsAtOnce) {
   // Stop during a long text scan ends it between two blocks.
   Put("long.bin", std::string(3 * TextFinder::kBlockSize, 'x'));
   checks = 0;
-  EXPECT_EQ(RunFileSearch({.pattern = "long.bin", .text = TextQuery{"needle"}},
-                          [](const FoundFile&) {}, [&] { return ++checks < 3; }),
+  EXPECT_EQ(RunFileSearch(
+                {.pattern = "long.bin", .text = TextQuery{"needle"}}, [](const FoundFile&) {},
+                [&] { return ++checks < 3; }),
             SearchOutcome::Stopped);
   EXPECT_EQ(checks, 3);
 }
@@ -208,9 +210,9 @@ TEST_F(FileSearchTest, FoldersThatCannotBeReadAndLinkCyclesAreSkipped) {
   // As an ordinary user, for whom mode 000 really shuts the folder.
   const int code = test::ExitCodeAsOrdinaryUser([] {
     std::vector<std::string> names;
-    const SearchOutcome result =
-        RunFileSearch({.pattern = "*.txt", .text = TextQuery{"x"}},
-                      [&](const FoundFile& f) { names.push_back(f.name); }, [] { return true; });
+    const SearchOutcome result = RunFileSearch(
+        {.pattern = "*.txt", .text = TextQuery{"x"}},
+        [&](const FoundFile& f) { names.push_back(f.name); }, [] { return true; });
     std::sort(names.begin(), names.end());
     const bool expected = result == SearchOutcome::Finished &&
                           names == std::vector<std::string>{"last.txt", "seen.txt"};

@@ -60,13 +60,24 @@ std::vector<TextCase> TextCases() {
       {"8-bit, UTF-8 bytes", "na\xc3\xafve caf\xc3\xa9", {"CAF\xc3\xa9", false}, true},
       {"8-bit, a 16-bit file is not 8-bit text", Le16("hello"), {"hello"}, false},
       {"8-bit, empty text finds nothing", "anything", {""}, false},
-      {"16-bit, any case, after zero units", Le16("ab") + kZeros + "\0"s + Le16("xHeLLo"),
-       {"hello", false, true}, true},
+      {"16-bit, any case, after zero units",
+       Le16("ab") + kZeros + "\0"s + Le16("xHeLLo"),
+       {"hello", false, true},
+       true},
       {"16-bit, case-sensitive, other case", Le16("xHeLLo"), {"hello", true, true}, false},
       {"16-bit, case-sensitive, same case", Le16("xhello"), {"hello", true, true}, true},
       {"16-bit, only at an odd offset", "x" + Le16("hello") + "x", {"hello", false, true}, false},
-      {"16-bit, beyond a-z", Le16("\xc3\x84rger \xc3\x9c" "ber"),   // "Ärger Über"
-       {"\xc3\xa4rger \xc3\xbc" "ber", false, true}, true},            // "ärger über"
+      {"16-bit, case-sensitive, only at an odd offset",
+       "x" + Le16("hello") + "x",
+       {"hello", true, true},
+       false},
+      {"16-bit, beyond a-z",
+       Le16("\xc3\x84rger \xc3\x9c"
+            "ber"),  // "Ärger Über"
+       {"\xc3\xa4rger \xc3\xbc"
+        "ber",
+        false, true},
+       true},  // "ärger über"
       {"16-bit, an 8-bit file is not 16-bit text", "hello", {"hello", false, true}, false},
   };
 }

@@ -266,7 +266,8 @@ TEST_F(FindFilesDialogTest, AdvancedSettingsFilterTheSearch) {
          a.UserSelect(Adv::kSizeUnit, 1);
        },
        {"a.txt", "empty.txt", "under.txt", "hello.txt"}},
-      {"no subfolders", [](fw::Dialog& a) { a.UserToggle(Adv::kIncludeSubfolders); },
+      {"no subfolders",
+       [](fw::Dialog& a) { a.UserToggle(Adv::kIncludeSubfolders); },
        {"a.txt", "empty.txt", "under.txt"}},
       {"equal dates", [](fw::Dialog& a) { a.UserToggle(Adv::kDateBetween); }, {}},
       {"modified in a range",

@@ -2,7 +2,8 @@
 # Find Files on the real window backend, on a desktop with a window manager
 # (run it through tests/support/gui/with-desktop.sh):
 #   1. a search typed and started from the keyboard: its rows are shot
-#      (SHOTS/find-files.png) and checked against the tree;
+#      (SHOTS/find-files.png) and checked against the tree, and the first row
+#      chosen with OK comes back as the dialog's result;
 #   2. the Advanced dialog (SHOTS/find-advanced.png);
 #   3. a long text search: shot while it runs (SHOTS/find-searching.png);
 #      a click on Stop must end it within a moment (the program's processor
@@ -79,11 +80,16 @@ xdotool type --delay 30 '  *.txt  '
 xdotool key Return
 sleep 1.5  # the search and the paint
 shoot "$window" "$shots/find-files.png"
-xdotool key Escape
+# Select the first row, then OK: the dialog hands that row's folder and name back.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" 60 177 click 1
+sleep 0.3
+xdotool mousemove --window "$window" $((WIDTH - 145)) $((HEIGHT - 28)) click 1
 finish 100
-sort "$work/out" >"$work/rows"
+first=$(sed -n 's/^row: \([^|]*\)|[^|]*|\(.*\)$/\2|\1/p' "$work/out" | head -1)
+grep -qxF "result: OK $first" "$work/out" || fail "OK did not hand back the first row ($first): $(cat "$work/out")"
+grep -v '^result:' "$work/out" | sort >"$work/rows"
 cat >"$work/expected" <<'ROWS'
-result: Cancel |
 row: ann.txt|1KB|\Documents\Letters
 row: empty.txt|0KB|
 row: one.txt|1KB|
@@ -125,14 +131,15 @@ xdotool key Return
 sleep 1
 shoot "$window" "$shots/find-searching.png"
 busy=$(ticks_per_second)
-[ "$busy" -ge 30 ] || fail "the search does not seem to run (${busy} ticks/s)"
+# (A busy machine gives the search only part of a processor.)
+[ "$busy" -ge 10 ] || fail "the search does not seem to run (${busy} ticks/s)"
 # Stop is the third button from the right of the bottom row.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH - 238)) $((HEIGHT - 28)) click 1
 sleep 0.5
 idle=$(ticks_per_second)
 echo "processor ticks per second: ${busy} searching, ${idle} after Stop"
-[ "$idle" -le 10 ] || fail "still busy after Stop (${idle} ticks/s)"
+[ "$idle" -le 3 ] || fail "still busy after Stop (${idle} ticks/s)"
 shoot "$window" "$shots/find-stopped.png"
 xdotool key Escape
 finish 50
