@@ -96,6 +96,41 @@ TEST_F(AutoCommandsTest, LoadRefusesAFileThatIsNoTransactionAndViewReportOpensTh
   EXPECT_EQ(opened, "\\plan.ftx.txt");
 }
 
+// Append records the clipboard towards the document's destination after the
+// "Append Transaction" question; Cancel records nothing.
+TEST_F(AutoCommandsTest, AppendRecordsTheSchemeAfterTheQuestion) {
+  Make("src/");
+  Make("src/a.txt");
+  Make("dst/");
+  Start();
+  ui.ScriptFileChoice("\\t.ftx");
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdNewTransaction));
+  doc().treeActive = doc().listActive = false;
+  doc().clipboard.add("a.txt", "src\\a.txt", kLocalFile);
+  doc().destFolder = "dst";
+  doc().destKind = kLocalFolder;
+  auto records = [] {
+    TransactionFile file;
+    EXPECT_TRUE(file.open("\\t.ftx", false, true));
+    EXPECT_TRUE(file.rewind());
+    return file.readAllRecords();
+  };
+
+  ui.ScriptDialog("Append Transaction", [](fw::Dialog& d) { d.UserPress(fw::kIdCancel); });
+  Idle();
+  frame().UserChooseMenu(kCmdAppendTransaction);
+  EXPECT_TRUE(records().empty());
+
+  ui.ScriptDialog("Append Transaction", [](fw::Dialog& d) { d.UserPress(fw::kIdOk); });
+  frame().UserChooseMenu(kCmdAppendTransaction);
+  const auto written = records();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].kind, RecordKind::LocalCopy);
+  EXPECT_NE(written[0].firstPath.find("a.txt"), std::string::npos);
+  EXPECT_NE(written[0].secondPath.find("dst"), std::string::npos);
+  EXPECT_EQ(doc().clipboard.count(), 1u) << "the clipboard stays";
+}
+
 struct BadPathCase {
   const char* name;
   const char* path;  // below the device root
