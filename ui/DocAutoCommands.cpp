@@ -57,6 +57,7 @@ void CBrindleDoc::OnCloseTransaction() { transaction.closeTransaction(); }
 
 void CBrindleDoc::OnAppendTransaction() {
   if (app_.ftpSession == nullptr) return;
+  UpdateAllViews(nullptr, HINT_PASTE_BEGIN);  // the active view names the destination
   ExplorerRunner run(*app_.ftpSession, clipboard, transaction);
   const bool toServer = WithoutRoot(destKind) == kFtpFolder;
   run.runner.appendTransaction(toServer ? RemoteFolderPath(destFolder) : destFolder,

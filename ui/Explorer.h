@@ -26,8 +26,9 @@ class Explorer {
   Explorer& operator=(const Explorer&) = delete;
 
   // Creates the document, the frame and both views, shows the window with the
-  // title "Tallow" and connects the application's hints and idle step. False
-  // when the window cannot be created.
+  // title "Tallow" and connects the application's hints, idle step and
+  // command-line run; sets recoveryAvailable from the job file the last run
+  // left. False when the window cannot be created.
   bool Create();
   // The idle step's part: the pane indicator.
   void OnIdle();

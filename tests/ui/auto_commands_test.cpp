@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "accounts/AccountCommands.h"
+#include "ftp/FtpSession.h"
 #include "model/TransactionFile.h"
+#include "ops/CTransferDlg.h"
+#include "tests/support/RealFtpServer.h"
 #include "tests/ui/ExplorerFixture.h"
 #include "ui/CommandIds.h"
+#include "ui/FtpAccess.h"
 
 namespace tallow::test {
 namespace {
@@ -94,6 +99,81 @@ TEST_F(AutoCommandsTest, LoadRefusesAFileThatIsNoTransactionAndViewReportOpensTh
   };
   frame().UserChooseMenu(kCmdViewTransactionReport);
   EXPECT_EQ(opened, "\\plan.ftx.txt");
+}
+
+// Append records the clipboard towards the document's destination after the
+// "Append Transaction" question; Cancel records nothing.
+TEST_F(AutoCommandsTest, AppendRecordsTheSchemeAfterTheQuestion) {
+  Make("src/");
+  Make("src/a.txt");
+  Make("dst/");
+  Start();
+  ui.ScriptFileChoice("\\t.ftx");
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdNewTransaction));
+  doc().treeActive = doc().listActive = false;
+  doc().clipboard.add("a.txt", "src\\a.txt", kLocalFile);
+  doc().destFolder = "dst";
+  doc().destKind = kLocalFolder;
+  auto records = [] {
+    TransactionFile file;
+    EXPECT_TRUE(file.open("\\t.ftx", false, true));
+    EXPECT_TRUE(file.rewind());
+    return file.readAllRecords();
+  };
+
+  ui.ScriptDialog("Append Transaction", [](fw::Dialog& d) { d.UserPress(fw::kIdCancel); });
+  Idle();
+  frame().UserChooseMenu(kCmdAppendTransaction);
+  EXPECT_TRUE(records().empty());
+
+  ui.ScriptDialog("Append Transaction", [](fw::Dialog& d) { d.UserPress(fw::kIdOk); });
+  frame().UserChooseMenu(kCmdAppendTransaction);
+  const auto written = records();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].kind, RecordKind::LocalCopy);
+  EXPECT_NE(written[0].firstPath.find("a.txt"), std::string::npos);
+  EXPECT_NE(written[0].secondPath.find("dst"), std::string::npos);
+  EXPECT_EQ(doc().clipboard.count(), 1u) << "the clipboard stays";
+}
+
+// Against a real server: New records the present account with its port, and
+// executing with that account logged in runs without a new log-in and keeps
+// the transaction open.
+TEST_F(AutoCommandsTest, ExecuteWithThePresentAccountDownloadsAndStaysLoggedIn) {
+  const auto kind = RealFtpServer::Preferred();
+  if (std::string why = RealFtpServer::Unavailable(kind); !why.empty()) GTEST_SKIP() << why;
+  RealFtpServer server(kind);
+  WriteFile(server.root() + "/hello.txt", "hello\n");
+  server.HandRootToServerUser();
+  Make("dst/");
+  Start();
+  const FtpAccount account{"127.0.0.1:" + std::to_string(server.port()), RealFtpServer::kUser,
+                           RealFtpServer::kPassword};
+  {
+    ExplorerSessionLogIn logIn(*app->ftpSession);
+    logIn.currentAccount() = account;
+    ASSERT_EQ(logIn.LogIn(MakeLogInRequest(account, app->settings())), LogInOutcome::LoggedIn);
+    app->loggedIn = true;
+  }
+  ui.ScriptFileChoice("\\t.ftx");
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdNewTransaction));
+  EXPECT_EQ(doc().transaction.account(), account);
+
+  doc().treeActive = doc().listActive = false;
+  doc().clipboard.add("hello.txt", "/hello.txt", kFtpFile);
+  doc().destFolder = "dst";
+  doc().destKind = kLocalFolder;
+  ui.ScriptDialog("Append Transaction", [](fw::Dialog& d) { d.UserPress(fw::kIdOk); });
+  Idle();
+  frame().UserChooseMenu(kCmdAppendTransaction);
+  ui.ScriptDialog("", [](fw::Dialog& d) { d.UserPress(CTransferDlg::kStart); });
+  Idle();
+  frame().UserChooseMenu(kCmdExecuteTransaction);
+  EXPECT_EQ(ReadFile(sandbox.Device("dst/hello.txt")), "hello\n");
+  EXPECT_TRUE(app->loggedIn);
+  EXPECT_TRUE(doc().transaction.isOpen()) << "the account check passed";
+  app->ftpSession->LogOut();
+  app->loggedIn = false;
 }
 
 struct BadPathCase {
