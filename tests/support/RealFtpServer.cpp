@@ -10,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -54,18 +56,53 @@ int FreePort() {
   return port;
 }
 
-// True when /proc/net/tcp shows a socket listening on 127.0.0.1:port.
-bool Listening(int port) {
+// The inodes of the sockets that /proc/net/tcp shows listening on 127.0.0.1:port.
+std::vector<std::string> ListeningSocketInodes(int port) {
   std::ifstream table("/proc/net/tcp");
   char wanted[32];
   std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+  std::vector<std::string> inodes;
   std::string line;
   std::getline(table, line);  // header
   while (std::getline(table, line)) {
     std::istringstream fields(line);
-    std::string slot, local, remote, state;
-    fields >> slot >> local >> remote >> state;
-    if (local == wanted && state == "0A") return true;
+    std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+    fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
+        timeout >> inode;
+    if (local == wanted && state == "0A") inodes.push_back("socket:[" + inode + "]");
+  }
+  return inodes;
+}
+
+// The process group of process `pid` (the fifth field of /proc/PID/stat, after
+// the command name in parentheses, which may hold blanks), or -1.
+pid_t ProcessGroupOf(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t nameEnd = text.rfind(')');
+  if (nameEnd == std::string::npos) return -1;
+  std::istringstream fields(text.substr(nameEnd + 1));
+  std::string state;
+  pid_t parent = -1, group = -1;
+  fields >> state >> parent >> group;
+  return fields ? group : -1;
+}
+
+// True when a process of the process group `group` holds a socket listening on
+// 127.0.0.1:port. Another test's server may take the port between our choice
+// of it and our server's start; then the port answers, but not with ours.
+bool GroupListensOn(pid_t group, int port) {
+  const std::vector<std::string> inodes = ListeningSocketInodes(port);
+  if (inodes.empty()) return false;
+  std::error_code error;
+  for (const auto& process : fs::directory_iterator("/proc", error)) {
+    const std::string pid = process.path().filename();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (ProcessGroupOf(pid) != group) continue;
+    for (const auto& fd : fs::directory_iterator(process.path() / "fd", error)) {
+      const std::string target = fs::read_symlink(fd.path(), error).string();
+      if (std::find(inodes.begin(), inodes.end(), target) != inodes.end()) return true;
+    }
   }
   return false;
 }
@@ -263,7 +300,7 @@ bool RealFtpServer::TryStart(int port) {
 
   const auto deadline = Clock::now() + kStartTimeout;
   while (Clock::now() < deadline) {
-    if (Listening(port)) return true;
+    if (GroupListensOn(pid_, port)) return true;
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {  // gave up (port taken, bad config)
       pid_ = -1;
