@@ -19,8 +19,5 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:dete
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 built=$SECONDS
-# fw_wx_demo is left out here: at its exit the toolkit frees the backend
-# before the demo's frame (a use-after-free in the demo's shutdown order,
-# being mended); it runs in the ordinary suite.
-ctest --test-dir build-sanitized --output-on-failure -j "$(nproc)" -E '^fw_wx_demo$'
+ctest --test-dir build-sanitized --output-on-failure -j "$(nproc)"
 echo "sanitized tests: $((SECONDS - built))s"

@@ -178,7 +178,9 @@ void WxBackend::UpdateFrames() {
   for (WxFrame* frame : open) frame->IdleUpdate();
 }
 
-void WxBackend::FrameClosed(WxFrame* frame) { FrameGone(frame); }
+// A closed frame's fw object may outlive the backend still: it stays among
+// the living until it is destroyed.
+void WxBackend::FrameClosed(WxFrame* frame) { std::erase(frames_, frame); }
 
 void WxBackend::FrameGone(WxFrame* frame) {
   std::erase(frames_, frame);
