@@ -1,9 +1,10 @@
 #!/bin/sh
-# Tallow's paste of a folder of 1,000 files of 4 KiB beside lftp's `mirror`
+# Tallow's paste of a folder of 1,000 files of 4 KiB, and tallow-run running
+# the same copy recorded as a transaction, beside lftp's `mirror`
 # (one connection), down and up on loopback against vsftpd (pyftpdlib when not
 # root), active mode, every folder on tmpfs. paste_folder_bench starts the
-# server and runs both tools, the repetitions interleaved so that a busy
-# moment of the machine hits both alike; this script prints the median time of
+# server and runs the tools, the repetitions interleaved so that a busy
+# moment of the machine hits them alike; this script prints the median time of
 # each, Tallow's speed as a ratio of lftp's (1.0 = as fast, above 1 = faster)
 # from the medians and from the best runs,
 # and the commands Tallow sent per file.
@@ -40,13 +41,15 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     label = b.get("label", label)
 
 print(f"server: {label}; repetitions: {len(next(iter(runs.values())))}")
-print(f"{'case':<12}{'median s':>10}{'min s':>9}{'max s':>9}")
+print(f"{'case':<16}{'median s':>10}{'min s':>9}{'max s':>9}")
 for name, times in sorted(runs.items()):
-    print(f"{name:<12}{statistics.median(times):>10.3f}{min(times):>9.3f}{max(times):>9.3f}")
+    print(f"{name:<16}{statistics.median(times):>10.3f}{min(times):>9.3f}{max(times):>9.3f}")
 for direction in ("Down", "Up"):
-    tallow, lftp = runs[direction + "Tallow"], runs[direction + "Lftp"]
-    # On a busy machine the best runs say more than the medians.
-    print(f"{direction}: Tallow / lftp = {statistics.median(lftp) / statistics.median(tallow):.2f}"
-          f" (medians), {min(lftp) / min(tallow):.2f} (best runs)")
+    lftp = runs[direction + "Lftp"]
+    for tool, name in (("Tallow", "paste"), ("TallowRun", "tallow-run")):
+        tallow = runs[direction + tool]
+        # On a busy machine the best runs say more than the medians.
+        print(f"{direction}: {name} / lftp = {statistics.median(lftp) / statistics.median(tallow):.2f}"
+              f" (medians), {min(lftp) / min(tallow):.2f} (best runs)")
 PY
 grep -E '^(download|upload):' "$results.out"

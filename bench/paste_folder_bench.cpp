@@ -2,7 +2,8 @@
 // against vsftpd (pyftpdlib when not root) in active mode, beside lftp's
 // `mirror` (one connection) moving the same folder against the same server in
 // the same run. Each run logs in, pastes the folder and logs out, as one lftp
-// command does. Put TMPDIR on tmpfs (/dev/shm) so that the disk does not
+// command does. tallow-run, the program, runs a recorded transaction of the
+// same copy in the same run, process start and all, as lftp's does. Put TMPDIR on tmpfs (/dev/shm) so that the disk does not
 // decide the result; bench/paste_compare.sh does that, runs the repetitions
 // and prints medians and ratios.
 //
@@ -38,6 +39,8 @@
 #include "ops/JobEngine.h"
 #include "tests/support/RealFtpServer.h"
 #include "tests/support/TempFolder.h"
+#include "transactions/TransactionCommands.h"
+#include "transactions/TransactionRun.h"
 
 namespace {
 
@@ -124,6 +127,51 @@ std::string Run(const std::string& command) {
   return std::system(command.c_str()) == 0 ? "" : "command failed: " + command;
 }
 
+// Records a transaction on the device file `plan` (e.g. "\\down.ftx") that
+// copies the clipboard entry onto the destination, for tallow-run.
+class NoLogIn : public tallow::SessionLogIn {
+ public:
+  tallow::FtpAccount& currentAccount() override { return account; }
+  tallow::LogInOutcome LogIn(const tallow::LogInRequest&) override {
+    return tallow::LogInOutcome::Failed;
+  }
+  const std::string& LastMessage() const override { return message; }
+  tallow::FtpAccount account;
+  std::string message;
+};
+
+std::string RecordPlan(int port, const std::string& plan, const std::string& name,
+                       const std::string& path, tallow::ItemKind kind,
+                       const std::string& destination, tallow::Side side) {
+  tallow::test::TempFolder folder;
+  tallow::CBrindleApp app(folder / "settings.ini");
+  fw::headless::HeadlessBackend ui;
+  fw::ScopedBackend use(ui);
+  tallow::FtpSession session(app);
+  tallow::Clipboard clipboard;
+  tallow::JobEngine engine(session, clipboard);
+  tallow::TransactionCommands transaction;
+  NoLogIn recorder;
+  recorder.account = {"127.0.0.1:" + std::to_string(port), RealFtpServer::kUser,
+                      RealFtpServer::kPassword};
+  tallow::TransactionRunner runner(session, recorder, engine, clipboard, transaction);
+  ui.ScriptFileChoice(plan);
+  if (!transaction.newTransaction(recorder.account)) return "cannot create " + plan;
+  ui.ScriptDialog("Append Transaction", [](fw::Dialog& d) { d.UserPress(fw::kIdOk); });
+  clipboard.add(name, path, kind);
+  if (!runner.appendTransaction(destination, side, false)) return "cannot record " + plan;
+  return "";
+}
+
+// tallow-run (beside this program in the build's bin folder) on a device file,
+// from the device root; its messages are kept in `log`.
+std::string TallowRuns(const std::string& deviceRoot, const std::string& plan,
+                       const std::string& log) {
+  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "tallow-run";
+  return Run("cd '" + deviceRoot + "' && '" + program.string() + "' -q " + plan + " >'" + log +
+             "' 2>&1 </dev/null");
+}
+
 // Runs `paste` once per iteration after `clear` (not timed); `result` must
 // then hold every file.
 template <typename Clear, typename Paste>
@@ -187,10 +235,56 @@ void BM_UpLftp(benchmark::State& state) {
       [&] { return Run(s->Lftp("mirror -R " + s->sandbox.Device("updir") + " /up_lftp")); });
 }
 
+// The recorded plans, made once per run.
+Stage* ReadyPlans(benchmark::State& state) {
+  Stage* s = ReadyStage(state);
+  if (s == nullptr) return nullptr;
+  static const std::string error = [s] {
+    fs::create_directories(s->sandbox.Device("down_run"));
+    std::string failed = RecordPlan(s->server->port(), "\\down.ftx", "pubdir", "/pubdir",
+                                    tallow::kFtpFolder, "down_run", tallow::Side::Local);
+    if (failed.empty()) {
+      failed = RecordPlan(s->server->port(), "\\up.ftx", "updir", "updir", tallow::kLocalFolder,
+                          "", tallow::Side::Ftp);
+    }
+    return failed;
+  }();
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return nullptr;
+  }
+  return s;
+}
+
+void BM_DownTallowRun(benchmark::State& state) {
+  Stage* s = ReadyPlans(state);
+  if (s == nullptr) return;
+  const std::string local = s->sandbox.Device("down_run");
+  Measure(
+      state, *s, local + "/pubdir",
+      [&] {
+        fs::remove_all(local);
+        fs::create_directories(local);
+      },
+      [&] { return TallowRuns(s->sandbox.deviceRoot(), "down.ftx", local + ".log"); });
+}
+void BM_UpTallowRun(benchmark::State& state) {
+  Stage* s = ReadyPlans(state);
+  if (s == nullptr) return;
+  const std::string remote = s->server->root() + "/updir";
+  Measure(
+      state, *s, remote, [&] { fs::remove_all(remote); },
+      [&] {
+        return TallowRuns(s->sandbox.deviceRoot(), "up.ftx", s->sandbox.Device("up_run.log"));
+      });
+}
+
 BENCHMARK(BM_DownTallow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownLftp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UpTallow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UpLftp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DownTallowRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_UpTallowRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // --- The transcript ------------------------------------------------------------
 
