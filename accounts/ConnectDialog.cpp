@@ -96,6 +96,7 @@ bool ConnectDialog::Dial(const std::string& entry) {
     const platform::DialResult dialled =
         network_.Dial(entry, GetText(kUserName), GetText(kPassword));
     if (dialled.error == 0) {
+      fw::backend().Beep();
       Tell(IDS_CONNECTION_WAS_OPENED_SUCCESSFULY);
       handle_ = dialled.handle;
       SetLastUsedEntry(settings_, entry);

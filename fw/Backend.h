@@ -59,6 +59,9 @@ class Backend {
   // Counted: the wait cursor shows while more Begins than Ends were made.
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;
+
+  // The desktop's alert sound (a success the user may not be looking at).
+  virtual void Beep() = 0;
 };
 
 // The backend in use. Until one is installed, a headless backend that answers

@@ -71,6 +71,7 @@ class HeadlessBackend : public Backend {
   std::unique_ptr<TimerImpl> CreateTimer(std::function<void()> onTick) override;
   void BeginWaitCursor() override { ++waitCursor_; }
   void EndWaitCursor() override;
+  void Beep() override { ++beeps_; }
 
   // --- Scripts.
   // The next message boxes take these answers, in order; when the script runs
@@ -111,6 +112,7 @@ class HeadlessBackend : public Backend {
   int exitCode() const { return exitCode_; }
   int dispatchCount() const { return dispatchCount_; }
   int waitCursorDepth() const { return waitCursor_; }
+  int beeps() const { return beeps_; }
 
   // --- Bookkeeping of the parts (frames, timers, modeless peers).
   void FrameOpened(Frame* frame);
@@ -147,6 +149,7 @@ class HeadlessBackend : public Backend {
   int exitCode_ = 0;
   int dispatchCount_ = 0;
   int waitCursor_ = 0;
+  int beeps_ = 0;
 };
 
 }  // namespace fw::headless

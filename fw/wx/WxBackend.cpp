@@ -173,6 +173,8 @@ void WxBackend::EndWaitCursor() {
   if (waitCursor_ > 0 && --waitCursor_ == 0) wxEndBusyCursor();
 }
 
+void WxBackend::Beep() { wxBell(); }
+
 void WxBackend::UpdateFrames() {
   const std::vector<WxFrame*> open = frames_;
   for (WxFrame* frame : open) frame->IdleUpdate();

@@ -32,6 +32,7 @@ class WxBackend : public Backend {
   std::unique_ptr<TimerImpl> CreateTimer(std::function<void()> onTick) override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
+  void Beep() override;
 
   // Toolbar clicks are dropped while this holds (a busy frame's pump).
   bool ToolBarBlocked() const { return toolBarBlocked_ > 0; }

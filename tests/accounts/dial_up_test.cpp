@@ -80,6 +80,7 @@ TEST_F(DialUpTest, TheDialogListsTheEntriesAndKeepsEachEntrysCredentials) {
   EXPECT_EQ(network.dials[0].password, "typed");
   EXPECT_EQ(link.connectionHandle(), "conn-1");
   EXPECT_THAT(MessageTexts(), ElementsAre("Connection was opened successfuly"));
+  EXPECT_EQ(ui.beeps(), 1) << "a link that came up is also heard";
   EXPECT_EQ(LastUsedEntry(settings), "Mobile");
   const DialUpCredentials kept = ReadDialUpCredentials(settings, "Mobile");
   EXPECT_EQ(kept.userName, "bob");
@@ -139,6 +140,7 @@ TEST_F(DialUpTest, FailedDialsShowTheirTextAndHangUpWhatTheyGot) {
     EXPECT_EQ(link.connectionHandle(), "") << c.error;
     EXPECT_EQ(LastUsedEntry(settings), "") << c.error;
   }
+  EXPECT_EQ(ui.beeps(), 0) << "only a link that came up beeps";
 }
 
 TEST_F(DialUpTest, APortAlreadyInUseAsksToDisconnectAndDialAgain) {
