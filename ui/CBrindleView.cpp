@@ -430,8 +430,9 @@ void CBrindleView::OnNewFolder() {
   if (WithoutRoot(KindOf(item)) == kLocalFolder) {
     const std::optional<std::string> name = CreateLocalNewFolder(path);
     if (!name) return;
-    const fw::TreeItem child = tree_.InsertItem(
-        item, {*name, kImageFolder, kImageOpenFolder, -1, kLocalFolder}, fw::TreeInsertAt::AtFirst());
+    const fw::TreeItem child =
+        tree_.InsertItem(item, {*name, kImageFolder, kImageOpenFolder, -1, kLocalFolder},
+                         fw::TreeInsertAt::AtFirst());
     doc_.newFolderPending = true;
     tree_.EditLabel(child);
     return;

@@ -1,8 +1,8 @@
 #include "ui/NewFolder.h"
 
 #include "app/StringTable.h"
-#include "fw/Backend.h"
 #include "ftp/FtpSession.h"
+#include "fw/Backend.h"
 #include "ops/EnterNameDialog.h"
 #include "platform/FileOps.h"
 #include "ui/LocalFolder.h"

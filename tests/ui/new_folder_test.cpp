@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ftp/FtpSession.h"
 #include "ops/EnterNameDialog.h"
@@ -307,7 +311,6 @@ TEST_F(TreeEditTest, RenamingAFolderLabelMovesItOrRefusesATakenName) {
   EXPECT_EQ(ui.messages().front().text, "Name already exists!");
   EXPECT_TRUE(platform::FolderExists("Source\\Inner"));
   EXPECT_TRUE(tree().Find("My Computer/Source/Inner")) << "the label stays";
-
 
   SelectInTree("My Computer/Source/Inner");
   ASSERT_TRUE(frame().UserChooseMenu(kCmdRename));
