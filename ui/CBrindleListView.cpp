@@ -10,15 +10,13 @@
 #include "fw/WaitCursor.h"
 #include "ftp/FtpSession.h"
 #include "model/SizeTimeText.h"
-#include "platform/FileOps.h"
-#include "platform/LastError.h"
 #include "ui/BusyOperation.h"
 #include "ui/CommandIds.h"
 #include "ui/FtpAccess.h"
 #include "ui/IconIds.h"
 #include "ui/ItemTexts.h"
 #include "ui/LocalFolder.h"
-#include "ui/NewFolderName.h"
+#include "ui/NewFolder.h"
 #include "ui/RemoteFolder.h"
 #include "ui/ViewImages.h"
 
@@ -541,32 +539,18 @@ bool CBrindleListView::OnEndLabelEdit(int index, const std::optional<std::string
 
 void CBrindleListView::OnNewFolder() {
   if (atTop) return;
-  CBrindleApp& app = doc_.app();
   const std::string folder = FolderPath();
   if (showsLocal) {
-    const std::string name = FreeNewFolderName(
-        [&](const std::string& candidate) { return platform::PathExists(folder + candidate); });
-    if (!platform::CreateFolder(folder + name)) {
-      fw::ShowMessage(platform::LastErrorText(), LoadResString(IDS_ERROR), fw::Icon::Exclamation);
-      return;
-    }
-    const int at = list_.InsertItem(itemCount, {name, kImageFolder, kStateUnmarked, kLocalFolder});
+    const std::optional<std::string> name = CreateLocalNewFolder(folder);
+    if (!name) return;
+    const int at = list_.InsertItem(itemCount, {*name, kImageFolder, kStateUnmarked, kLocalFolder});
     ++itemCount;
     list_.EditLabel(at);
     return;
   }
+  CBrindleApp& app = doc_.app();
   if (app.ftpSession == nullptr || !app.loggedIn) return;
-  FtpSession& session = *app.ftpSession;
-  const std::string remote = RemoteFolderPath(folder);
-  const RemoteFolderContents contents = ReadRemoteFolder(session, folder);
-  const std::string name = FreeNewFolderName([&](const std::string& candidate) {
-    for (const auto* entries : {&contents.folders, &contents.files})
-      for (const RemoteEntry& e : *entries)
-        if (e.name == candidate) return true;
-    return false;
-  });
-  if (!session.MakeFolder(remote, name))
-    fw::ShowMessage(session.lastMessage, LoadResString(IDS_TALLOW), fw::Icon::Exclamation);
+  if (!CreateRemoteNewFolder(*app.ftpSession, folder)) return;
   doc_.refreshPasses = 0;
   doc_.UpdateAllViews(nullptr, HINT_REFRESH);
 }

@@ -7,8 +7,6 @@
 #include "fw/WaitCursor.h"
 #include "ftp/FtpSession.h"
 #include "ops/ViewJobReport.h"
-#include "platform/FileOps.h"
-#include "platform/LastError.h"
 #include "ui/BusyOperation.h"
 #include "ui/CommandIds.h"
 #include "ui/FtpAccess.h"
@@ -16,7 +14,7 @@
 #include "ui/ItemPath.h"
 #include "ui/LocalFolder.h"
 #include "ui/NameSort.h"
-#include "ui/NewFolderName.h"
+#include "ui/NewFolder.h"
 #include "ui/RemoteFolder.h"
 #include "ui/ViewImages.h"
 
@@ -425,34 +423,23 @@ void CBrindleView::CheckServer() {
 void CBrindleView::OnViewJobReport() { ViewJobReport(); }
 
 void CBrindleView::OnNewFolder() {
-  fw::TreeItem item = tree_.GetSelection();
+  const fw::TreeItem item = tree_.GetSelection();
   if (!item || !IsFolder(item)) return;
   ExpandItem(item);
   const std::string path = ItemPath(item);
   if (WithoutRoot(KindOf(item)) == kLocalFolder) {
-    const std::string folder = WithBackslash(path);
-    const std::string name = FreeNewFolderName(
-        [&](const std::string& candidate) { return platform::PathExists(folder + candidate); });
-    if (!platform::CreateFolder(folder + name)) {
-      fw::ShowMessage(platform::LastErrorText(), LoadResString(IDS_ERROR), fw::Icon::Exclamation);
-      return;
-    }
-    const fw::TreeItem child = tree_.InsertItem(
-        item, {name, kImageFolder, kImageOpenFolder, -1, kLocalFolder}, fw::TreeInsertAt::AtFirst());
+    const std::optional<std::string> name = CreateLocalNewFolder(path);
+    if (!name) return;
+    const fw::TreeItem child =
+        tree_.InsertItem(item, {*name, kImageFolder, kImageOpenFolder, -1, kLocalFolder},
+                         fw::TreeInsertAt::AtFirst());
     doc_.newFolderPending = true;
     tree_.EditLabel(child);
     return;
   }
+  // Expanding a server folder logs in first; without a log-in it said why.
   if (!doc_.app().loggedIn) return;
-  const RemoteFolderContents contents = ReadRemoteFolder(*session_, path);
-  const std::string name = FreeNewFolderName([&](const std::string& candidate) {
-    for (const auto* entries : {&contents.folders, &contents.files})
-      for (const RemoteEntry& e : *entries)
-        if (e.name == candidate) return true;
-    return false;
-  });
-  if (!session_->MakeFolder(RemoteFolderPath(path), name))
-    fw::ShowMessage(session_->lastMessage, LoadResString(IDS_TALLOW), fw::Icon::Exclamation);
+  if (!CreateRemoteNewFolder(*session_, path)) return;
   doc_.refreshPasses = 0;
   doc_.UpdateAllViews(nullptr, HINT_REFRESH);
 }

@@ -4,7 +4,11 @@
 # from the menus (Ftp > Log In > "Login Directly"), browsed in the list; two
 # files and a folder ticked, copied (Ctrl+C), pasted (Ctrl+V) into a local
 # folder, the Transfer window started, and the files found there byte for
-# byte.
+# byte. Then the edit commands on both sides: a rename (Edit > Rename, the
+# new name typed in place), a ticked file deleted from the tool bar with its
+# confirmation answered, and a New Folder on the server named in the "Enter
+# folder name" dialog (an empty name refused first); each checked on disk and
+# by the rows the list shows.
 # Usage: explorer_ftp_desktop.sh TALLOW SHOTS
 set -euo pipefail
 . "$(dirname "$0")/../support/gui/windows.sh"
@@ -53,6 +57,11 @@ allow_writeable_chroot=YES
 CONF
 /usr/sbin/vsftpd "$work/vsftpd.conf" &
 pids+=($!)
+# The log-in below must find the server listening.
+for _ in $(seq 100); do
+  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+  sleep 0.1
+done
 
 export TALLOW_DEVICE_ROOT=$work/dev XDG_CONFIG_HOME=$work/cfg XDG_DATA_HOME=$work/data NO_AT_BRIDGE=1
 printf '[View]\nType=59411\nSplitterHeightH=150\nSplitterHeightL=300\nSplitterSplit=1\nSplitterSplPhase=0\n' \
@@ -129,6 +138,126 @@ cmp -s "$work/root/pub/one.txt" "$work/dev/Downloads/one.txt" && ok "one.txt cam
 cmp -s "$work/root/pub/two.bin" "$work/dev/Downloads/two.bin" && ok "two.bin came down byte for byte" || fail "two.bin came down byte for byte"
 cmp -s "$work/root/pub/docs/inner.txt" "$work/dev/Downloads/docs/inner.txt" && ok "the folder came down with its file" || fail "the folder came down with its file"
 [ ! -e "$work/dev/Downloads/zz-left.txt" ] && ok "the unticked file stayed" || fail "the unticked file stayed"
+
+# Rows the list shows: a row is there when its check box is drawn.
+list_rows() {
+  local file=$1 count=0 r x y
+  x=$(($(abs "$window" X) + 4))
+  for r in $(seq 0 14); do
+    y=$(($(abs "$window" Y) + $(row "$r") - 7))
+    [ "$(convert "$file" -crop "14x14+$x+$y" -format '%[fx:minima.intensity<0.8]' info:)" = 1 ] || break
+    count=$((count + 1))
+  done
+  echo "$count"
+}
+shows_rows() {  # shows_rows SHOT COUNT WHAT
+  local n
+  n=$(list_rows "$shots/$1.png")
+  [ "$n" = "$2" ] && ok "$3: the list shows $2 rows" || fail "$3: the list shows $2 rows (it shows $n)"
+}
+# An Edit menu item, by its place in the open menu.
+edit_menu() { click 60 12; sleep 0.6; click 90 "$1"; sleep 0.8; }
+menu_rename=189
+# The confirmation of Delete: a "Tallow" box; Return answers Yes.
+confirm_delete() {
+  local box
+  box=$(wait_window 5 --name '^Tallow$' | head -1) || { fail "$1: Delete asks first"; return; }
+  shoot_window "$box" "$shots/$2.png" >/dev/null
+  ok "$1: Delete asks first"
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  sleep 1.5
+}
+toolbar() { click "$1" 45; sleep 1; }  # a tool bar button by its x
+tool_new_folder=162
+tool_delete=324
+
+# Device side, in Downloads (docs, one.txt, two.bin): rename one.txt from
+# Edit > Rename, then tick two.bin and delete it.
+click 60 "$(row 1)"
+sleep 0.5
+edit_menu "$menu_rename"
+xdotool key ctrl+a
+xdotool type --delay 20 "renamed.txt"
+shot ftp-07-local-renaming
+xdotool key Return
+sleep 1.5
+shot ftp-08-local-renamed
+[ -f "$work/dev/Downloads/renamed.txt" ] && [ ! -e "$work/dev/Downloads/one.txt" ] &&
+  ok "local rename: one.txt is renamed.txt on disk" || fail "local rename: one.txt is renamed.txt on disk"
+shows_rows ftp-08-local-renamed 3 "local rename"
+click 11 "$(row 2)"
+sleep 0.3
+toolbar "$tool_delete"
+confirm_delete "local delete" ftp-09-local-delete-question
+shot ftp-10-local-deleted
+[ ! -e "$work/dev/Downloads/two.bin" ] && ok "local delete: two.bin is gone from disk" ||
+  fail "local delete: two.bin is gone from disk"
+[ -f "$work/dev/Downloads/renamed.txt" ] && ok "local delete: the unticked file stayed" ||
+  fail "local delete: the unticked file stayed"
+shows_rows ftp-10-local-deleted 2 "local delete"
+
+# Server side, in /pub (docs, one.txt, two.bin, zz-left.txt): rename one.txt
+# from Edit > Rename, delete zz-left.txt, make a folder.
+xdotool key BackSpace; sleep 0.8
+xdotool key BackSpace; sleep 0.8
+double 60 "$(row 0)"
+sleep 1.5
+double 60 "$(row 0)"
+sleep 1.5
+click 60 "$(row 1)"
+sleep 0.5
+edit_menu "$menu_rename"
+xdotool key ctrl+a
+xdotool type --delay 20 "server-renamed.txt"
+shot ftp-11-server-renaming
+xdotool key Return
+sleep 2
+shot ftp-12-server-renamed
+[ -f "$work/root/pub/server-renamed.txt" ] && [ ! -e "$work/root/pub/one.txt" ] &&
+  ok "server rename: one.txt is server-renamed.txt on the server" ||
+  fail "server rename: one.txt is server-renamed.txt on the server"
+shows_rows ftp-12-server-renamed 4 "server rename"
+click 11 "$(row 3)"
+sleep 0.3
+toolbar "$tool_delete"
+confirm_delete "server delete" ftp-13-server-delete-question
+shot ftp-14-server-deleted
+[ ! -e "$work/root/pub/zz-left.txt" ] && ok "server delete: zz-left.txt is gone from the server" ||
+  fail "server delete: zz-left.txt is gone from the server"
+[ -f "$work/root/pub/two.bin" ] && ok "server delete: the unticked file stayed" ||
+  fail "server delete: the unticked file stayed"
+shows_rows ftp-14-server-deleted 3 "server delete"
+
+toolbar "$tool_new_folder"
+if ask=$(wait_window 5 --name '^Enter folder name$' | head -1); then
+  ok "New Folder on the server asks in \"Enter folder name\""
+  shoot_window "$ask" "$shots/ftp-15-enter-folder-name.png" >/dev/null
+  # An empty name is refused in a box of its own; the dialog stays.
+  xdotool key ctrl+a BackSpace Return
+  if refusal=$(wait_window 5 --name '^Tallow$' | head -1); then
+    shoot_window "$refusal" "$shots/ftp-16-empty-name-refused.png" >/dev/null
+    ok "an empty folder name is refused"
+    xdotool windowactivate --sync "$refusal" 2>/dev/null || true
+    xdotool key Return
+    sleep 0.8
+  else
+    fail "an empty folder name is refused"
+  fi
+  wait_window 3 --name '^Enter folder name$' >/dev/null && ok "the dialog stays open after the refusal" ||
+    fail "the dialog stays open after the refusal"
+  xdotool windowactivate --sync "$ask" 2>/dev/null || true
+  xdotool type --delay 20 "Made On Server"
+  shoot_window "$ask" "$shots/ftp-17-folder-name-typed.png" >/dev/null
+  xdotool key Return
+  sleep 2
+else
+  fail "New Folder on the server asks in \"Enter folder name\""
+fi
+shot ftp-18-server-new-folder
+[ -d "$work/root/pub/Made On Server" ] && ok "server new folder: it exists on the server" ||
+  fail "server new folder: it exists on the server"
+shows_rows ftp-18-server-new-folder 4 "server new folder"
 
 xdotool windowclose "$window" 2>/dev/null || true
 sleep 1

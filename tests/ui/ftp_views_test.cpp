@@ -124,6 +124,7 @@ TEST_F(FtpViewsTest, UploadRenameNewFolderAndDeleteOnTheServer) {
   EXPECT_GE(list().Find("renamed.txt"), 0);
   EXPECT_EQ(list().Find("one.txt"), -1);
 
+  ui.ScriptDialog("Enter folder name", [](fw::Dialog& d) { d.UserPress(fw::kIdOk); });
   ASSERT_TRUE(frame().UserChooseMenu(kCmdNewFolder));
   EXPECT_GE(list().Find("NewFolder"), 0) << "made on the server and shown";
 
