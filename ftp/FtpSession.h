@@ -36,6 +36,9 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
 
   // --- Control connection (FtpControl.cpp) --------------------------------
   // Opens the control connection with its reader and writer; reads nothing.
+  // `host` is a name (each of its IPv4 and IPv6 addresses tried in the
+  // resolver's order) or a numeric address; one still holding a bracket
+  // ("[::1") is refused at once with "Invalid server address: " and the text.
   bool Connect(const std::string& host, int port);
   // Writes one command line (its UTF-8 bytes and CR LF). A text holding CR, LF
   // or NUL, or too long for the writer, is refused: nothing is sent.
