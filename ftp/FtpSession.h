@@ -78,8 +78,9 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
   // --- Data connections (FtpDataPort.cpp, DataChannel) ----------------------
   // "TYPE I": every transfer and listing is binary. True on a class 2 reply.
   bool UseBinaryType();
-  // Tells the server (PORT) where to connect: `listener` is made to listen on
-  // a free local port of the control connection's address. True on a class 2 reply.
+  // Tells the server where to connect (PORT; EPRT on an IPv6 control
+  // connection): `listener` is made to listen on a free local port of the
+  // control connection's address. True on a class 2 reply.
   bool OpenDataPort(CFixedSocket& listener);
   // The data-connection mode: active (the server connects to us, the
   // default) or passive (we connect to the server). The session starts with
