@@ -13,12 +13,16 @@ namespace {
 // widget first allocated smaller than its own borders.
 const wxSize kInitialSize = wxDefaultSize;
 
+// The generic list lays wxLC_SMALL_ICON out exactly as wxLC_ICON: the label
+// under the picture, a row as high as the icon spacing, which it takes from
+// the picture's width (the state image and the icon side by side), so labels
+// ended up far below their small pictures. Its list style is the one that
+// puts the label beside a small picture, so Small Icons uses that.
 long ViewFlag(ListView view) {
   switch (view) {
     case ListView::Icon:
       return wxLC_ICON;
     case ListView::SmallIcon:
-      return wxLC_SMALL_ICON;
     case ListView::List:
       return wxLC_LIST;
     case ListView::Report:

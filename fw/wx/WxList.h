@@ -7,6 +7,9 @@
 // on the state image. The list keeps its own copy of every item (all column
 // texts, image, state, data word): wx shows column texts only in report view,
 // and sorting must keep equal items in order.
+//
+// Small Icons shows as the generic list's list style (labels beside small
+// pictures); its own small-icon style puts labels under them, like Large Icons.
 #include <wx/listctrl.h>
 
 #include <map>
