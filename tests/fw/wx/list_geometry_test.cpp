@@ -106,12 +106,3 @@ TEST_F(ListGeometryTest, LabelsSitCloseUnderLargePictures) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv)) return 2;
-  const int result = RUN_ALL_TESTS();
-  wxEntryCleanup();
-  return result;
-}
