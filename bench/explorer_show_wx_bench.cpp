@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/listctrl.h>
+#include <wx/utils.h>
 
 #include <chrono>
 #include <memory>
@@ -103,6 +104,12 @@ class BenchApplication : public fw::Application {
   void OnIdle() override {
     if (ran_) return;
     ran_ = true;
+    // The frame attaches its panes once the window manager has settled its
+    // size; a resize during a round would lay the list out once more.
+    for (int i = 0; i < 150; ++i) {
+      fw::backend().DispatchPending();
+      wxMilliSleep(10);
+    }
     explorer = explorer_.get();
     benchmark::RunSpecifiedBenchmarks();
     explorer = nullptr;
