@@ -7,8 +7,10 @@ namespace {
 
 constexpr int64_t kRecordSize = static_cast<int64_t>(kAccountRecordSize);
 
+// A key is stored cut to its field; a record whose key field lost its zero
+// (a damaged file) lists as the whole field and is found by that text too.
 bool SameKey(const AccountRecord& record, const std::string& key) {
-  return record.key == FitToField(key, kKeyFieldSize);
+  return record.key == key || record.key == FitToField(key, kKeyFieldSize);
 }
 
 }  // namespace

@@ -170,6 +170,27 @@ TEST_F(AccountStoreTest, ATornTailIsOverwrittenByTheNextRecord) {
   EXPECT_EQ(Keys(store), (std::vector<std::string>{"a@h", "b@h"}));
 }
 
+// A key field damaged to have no terminating zero lists as its whole field;
+// that key must still find and remove the record, or the user could never
+// get rid of it.
+TEST_F(AccountStoreTest, AKeyWithoutItsZeroCanStillBeFoundAndRemoved) {
+  {
+    AccountStore store(Path());
+    ASSERT_TRUE(store.Add({"a@h", "a", "1"}));
+    ASSERT_TRUE(store.Add({"b@h", "b", "2"}));
+  }
+  std::string first = Record(0);
+  first.replace(kKeyFieldOffset, kKeyFieldSize, std::string(kKeyFieldSize, 'k'));
+  WriteFile(Path(), Unscrambled(first) + FileBytes().substr(612));
+
+  AccountStore store(Path());
+  const std::string damagedKey(kKeyFieldSize, 'k');
+  EXPECT_EQ(Keys(store), (std::vector<std::string>{damagedKey, "b@h"}));
+  EXPECT_TRUE(store.Find(damagedKey).has_value());
+  EXPECT_TRUE(store.Remove(damagedKey));
+  EXPECT_EQ(Keys(store), (std::vector<std::string>{"b@h"}));
+}
+
 TEST_F(AccountStoreTest, OnlyOneOpenerAtATimeAndTheFileIsPrivate) {
   WriteFile(Path(), "");
   ::chmod(Path().c_str(), 0644);
