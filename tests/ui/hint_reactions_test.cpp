@@ -1,0 +1,429 @@
+// How the folder tree and the file list answer the document's update hints,
+// seen as a user sees the two panes: marks mirrored from one view to the
+// other (one item, several at once, read back when the tree re-reads a
+// folder), marks gathered for the clipboard, the folder a view is asked to
+// show, the folders re-read after a job, the top level shown again, and the
+// FTP root and the list following log-in and log-out (a scripted server).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fw/Keys.h"
+#include "ftp/FtpSession.h"
+#include "tests/support/ScriptedFtpServer.h"
+#include "tests/ui/ExplorerFixture.h"
+#include "ui/CommandIds.h"
+
+namespace tallow::test {
+namespace {
+
+// Tree check boxes: 1 empty, 2 ticked.
+constexpr int kTreeUnmarked = 1;
+constexpr int kTreeMarked = 2;
+constexpr int kListUnmarked = CBrindleListView::kStateUnmarked;
+constexpr int kListMarked = CBrindleListView::kStateMarked;
+
+// The explorer on a device with two folders to work in.
+class HintReactionsTest : public ExplorerFixture {
+ protected:
+  void SetUp() override {
+    ExplorerFixture::SetUp();
+    Make("Source/Inner/");
+    Make("Source/Inner/deep.txt");
+    Make("Source/a.txt");
+    Make("Source/b.bin");
+    Make("Other/");
+    Make("Other/c.txt");
+  }
+  void OpenInList(const std::string& text) {
+    const int index = list().Find(text);
+    ASSERT_GE(index, 0) << text;
+    list().UserDoubleClick(index);
+  }
+  // The list shows "\Source\"; the tree has followed it there.
+  void ShowSourceInList() {
+    OpenInList("My Computer");
+    OpenInList("Source");
+    ASSERT_EQ(tree().GetSelection(), tree().Find("My Computer/Source"));
+  }
+  void TickInList(const std::string& text) {
+    const int index = list().Find(text);
+    ASSERT_GE(index, 0) << text;
+    list().UserClick(index, fw::ListHit::StateIcon);
+  }
+  void TickInTree(const std::string& path) {
+    const fw::TreeItem item = tree().Find(path);
+    ASSERT_TRUE(item) << path;
+    tree().UserClick(item, fw::TreeHit::StateIcon);
+  }
+  int ListState(const std::string& text) {
+    const int index = list().Find(text);
+    return index < 0 ? -1 : list().GetState(index);
+  }
+  int TreeState(const std::string& path) {
+    const fw::TreeItem item = tree().Find(path);
+    return item ? tree().GetState(item) : -1;
+  }
+  std::vector<std::string> TreeTexts(const std::string& path) {
+    std::vector<std::string> texts;
+    for (fw::TreeItem child : tree().Children(tree().Find(path)))
+      texts.push_back(tree().GetText(child));
+    return texts;
+  }
+  // A local virtual shortcut in the document's table (not saved).
+  void AddShortcut(const std::string& name, const std::string& path) {
+    doc().shortcutNames.push_back(name);
+    doc().shortcutPaths.push_back(path);
+    doc().shortcutKinds.push_back(kLocalFolder);
+    doc().shortcutServers.emplace_back();
+    doc().shortcutUsers.emplace_back();
+    doc().shortcutPasswords.emplace_back();
+  }
+  // The release of the pointer that ends a rubber band: the control reports
+  // a click and leaves the band's selection as it is.
+  void EndRubberBand() { static_cast<fw::ListEvents&>(explorer->listView()).OnClick(-1); }
+};
+
+TEST_F(HintReactionsTest, OneMarkIsMirroredFromEitherViewToTheOther) {
+  Start();
+  ShowSourceInList();
+  struct Case {
+    const char* item;
+    bool fromList;  // else ticked in the tree
+  } cases[] = {{"a.txt", true}, {"Inner", true}, {"b.bin", false}, {"Inner", false}};
+  for (const Case& c : cases) {
+    const std::string treePath = std::string("My Computer/Source/") + c.item;
+    auto tick = [&] { c.fromList ? TickInList(c.item) : TickInTree(treePath); };
+    const char* from = c.fromList ? "from the list: " : "from the tree: ";
+    tick();
+    EXPECT_EQ(ListState(c.item), kListMarked) << from << c.item;
+    EXPECT_EQ(TreeState(treePath), kTreeMarked) << from << c.item;
+    tick();
+    EXPECT_EQ(ListState(c.item), kListUnmarked) << from << c.item << " unticked";
+    EXPECT_EQ(TreeState(treePath), kTreeUnmarked) << from << c.item << " unticked";
+  }
+  EXPECT_EQ(ListState("deep.txt"), -1) << "nothing else changed";
+}
+
+TEST_F(HintReactionsTest, ExpandingAMarkedFolderInTheTreeUnmarksItAndAListMarkClosesItAgain) {
+  Start();
+  ShowSourceInList();
+  const fw::TreeItem inner = tree().Find("My Computer/Source/Inner");
+  TickInList("Inner");
+  ASSERT_EQ(tree().GetState(inner), kTreeMarked);
+  ASSERT_TRUE(tree().UserExpand(inner));
+  EXPECT_EQ(tree().GetState(inner), 0) << "an open folder has no check box";
+  EXPECT_EQ(ListState("Inner"), kListUnmarked) << "the list hears of the unmarking";
+
+  TickInList("Inner");
+  EXPECT_FALSE(tree().IsExpanded(inner)) << "a marked folder is shown closed";
+  EXPECT_EQ(tree().GetState(inner), kTreeMarked);
+}
+
+TEST_F(HintReactionsTest, EveryGestureThatMarksSeveralItemsMarksThemInTheTreeToo) {
+  Start();
+  ShowSourceInList();
+  // Folders first, then the files: Inner, a.txt, b.bin.
+  ASSERT_EQ(list().Texts(), (std::vector<std::string>{"Inner", "a.txt", "b.bin"}));
+  struct Case {
+    const char* gesture;
+    std::function<void()> act;
+  } cases[] = {
+      {"Shift released with two selected",
+       [&] {
+         list().UserClick(0);
+         list().UserClick(1, fw::ListHit::Label, fw::kShift);
+         list().UserKeyUp(fw::kKeyShift);
+       }},
+      {"a rubber band, then the release",
+       [&] {
+         list().UserRubberBand({0, 1});
+         EndRubberBand();
+       }},
+      {"Return with Shift held",
+       [&] {
+         list().UserClick(0);
+         list().UserClick(1, fw::ListHit::Label, fw::kShift);
+         list().UserKeyDown(fw::kKeyReturn, fw::kShift);
+       }},
+  };
+  for (const Case& c : cases) {
+    c.act();
+    EXPECT_EQ(ListState("Inner"), kListMarked) << c.gesture;
+    EXPECT_EQ(ListState("a.txt"), kListMarked) << c.gesture;
+    EXPECT_EQ(ListState("b.bin"), kListUnmarked) << c.gesture;
+    EXPECT_EQ(TreeState("My Computer/Source/Inner"), kTreeMarked) << c.gesture;
+    EXPECT_EQ(TreeState("My Computer/Source/a.txt"), kTreeMarked) << c.gesture;
+    EXPECT_EQ(TreeState("My Computer/Source/b.bin"), kTreeUnmarked) << c.gesture;
+    EXPECT_TRUE(SameFolderPath(explorer->listView().FolderPath(), "Source")) << c.gesture;
+    ASSERT_TRUE(frame().UserChooseMenu(kCmdDeselectAll));
+    ASSERT_EQ(TreeState("My Computer/Source/a.txt"), kTreeUnmarked) << "Deselect All, both views";
+  }
+}
+
+TEST_F(HintReactionsTest, RootsAreNeverMarkedInEitherView) {
+  Start();
+  ShowSourceInList();
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdBack));
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdBack));
+  ASSERT_EQ(list().Texts(), (std::vector<std::string>{"FTP", "My Computer"}));
+  list().UserClick(0);
+  list().UserClick(1, fw::ListHit::Label, fw::kShift);
+  list().UserKeyUp(fw::kKeyShift);
+  list().UserKeyDown(fw::kKeySpace);
+  for (int row : {0, 1}) EXPECT_EQ(list().GetState(row), CBrindleListView::kStateRoot) << row;
+  for (fw::TreeItem root : tree().Children({}))
+    EXPECT_EQ(tree().GetState(root), 0) << tree().GetText(root);
+  EXPECT_FALSE(doc().localRootMarked);
+  EXPECT_FALSE(doc().ftpRootMarked);
+}
+
+TEST_F(HintReactionsTest, ATreeFolderReadAgainTakesBackTheMarksTheListShows) {
+  Start();
+  ShowSourceInList();
+  TickInList("a.txt");
+  TickInList("Inner");
+  const fw::TreeItem source = tree().Find("My Computer/Source");
+  tree().UserExpand(source, false);
+  ASSERT_EQ(TreeState("My Computer/Source/a.txt"), kTreeUnmarked) << "closing clears the boxes";
+  ASSERT_TRUE(tree().UserExpand(source));
+  EXPECT_EQ(TreeState("My Computer/Source/a.txt"), kTreeMarked);
+  EXPECT_EQ(TreeState("My Computer/Source/Inner"), kTreeMarked);
+  EXPECT_EQ(TreeState("My Computer/Source/b.bin"), kTreeUnmarked);
+  EXPECT_EQ(ListState("a.txt"), kListMarked) << "the list keeps its marks";
+}
+
+TEST_F(HintReactionsTest, CopyGathersTheMarksOfBothViewsOnceEachWithTheirKinds) {
+  Start();
+  ShowSourceInList();
+  TickInList("a.txt");
+  TickInList("Inner");
+  const fw::TreeItem other = tree().Find("My Computer/Other");
+  ASSERT_TRUE(tree().UserExpand(other));
+  TickInTree("My Computer/Other/c.txt");  // a folder the list does not show
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdCopy));
+  std::vector<std::tuple<std::string, std::string, ItemKind>> entries;
+  for (std::size_t i = 0; i < doc().clipboard.count(); ++i)
+    entries.emplace_back(doc().clipboard.path(i), doc().clipboard.name(i),
+                         doc().clipboard.kind(i));
+  std::sort(entries.begin(), entries.end());
+  using Entry = std::tuple<std::string, std::string, ItemKind>;
+  EXPECT_EQ(entries, (std::vector<Entry>{{"Other\\c.txt", "c.txt", kLocalFile},
+                                         {"Source\\Inner", "Inner", kLocalFolder},
+                                         {"Source\\a.txt", "a.txt", kLocalFile}}));
+}
+
+TEST_F(HintReactionsTest, TheListShowsTheTreesFolderWithItsMarksOrNoneBySetting) {
+  struct Case {
+    int selectInCurrentDirectory;
+    int listState;  // of a.txt once the list shows Source again
+    int treeState;
+  } cases[] = {{0, kListMarked, kTreeMarked}, {1, kListUnmarked, kTreeUnmarked}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selectInCurrentDirectory);
+    Store([&](Settings& s) {
+      s.WriteInt("General", "SelectInCurrentDirectory", c.selectInCurrentDirectory);
+    });
+    Start();
+    ShowSourceInList();
+    tree().UserSelect(tree().Find("My Computer/Other"));
+    ASSERT_EQ(list().Texts(), std::vector<std::string>{"c.txt"});
+    TickInTree("My Computer/Source/a.txt");
+    tree().UserSelect(tree().Find("My Computer/Source"));
+    EXPECT_EQ(list().Texts(), (std::vector<std::string>{"Inner", "a.txt", "b.bin"}));
+    EXPECT_EQ(ListState("a.txt"), c.listState);
+    EXPECT_EQ(ListState("b.bin"), kListUnmarked);
+    EXPECT_EQ(TreeState("My Computer/Source/a.txt"), c.treeState);
+    Quit();
+  }
+}
+
+TEST_F(HintReactionsTest, SelectFolderWalksAsFarAsTheTreeHasFoldersAndTheListFollows) {
+  Start();
+  ASSERT_TRUE(explorer->listView().atTop);
+  doc().targetPath = "Source\\Missing\\";
+  doc().targetKind = kLocalFolder;
+  doc().UpdateAllViews(nullptr, HINT_SELECT_FOLDER);
+  const fw::TreeItem source = tree().Find("My Computer/Source");
+  EXPECT_EQ(tree().GetSelection(), source) << "the walk stops at the last folder found";
+  EXPECT_TRUE(tree().IsExpanded(source));
+  EXPECT_TRUE(tree().IsExpanded(tree().Find("My Computer")));
+  EXPECT_TRUE(SameFolderPath(explorer->listView().FolderPath(), "Source"));
+  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"Inner", "a.txt", "b.bin"}));
+}
+
+TEST_F(HintReactionsTest, AJobReadsTheFoldersItChangedAgainInBothViews) {
+  Start();
+  ShowSourceInList();
+  ASSERT_TRUE(tree().UserExpand(tree().Find("My Computer/Other")));
+  TickInList("a.txt");
+  Make("Source/new.txt");  // as a paste would have made them
+  Make("Other/d.txt");
+  doc().jobChanges.clear();
+  doc().jobChanges.add("\\Source", Side::Local);
+  doc().pasteRunning = true;
+  doc().UpdateAllViews(nullptr, HINT_JOB_DONE);
+
+  EXPECT_FALSE(doc().pasteRunning);
+  EXPECT_GE(list().Find("new.txt"), 0) << "the list reads its folder";
+  EXPECT_EQ(ListState("a.txt"), kListUnmarked);
+  EXPECT_EQ(TreeTexts("My Computer/Source"),
+            (std::vector<std::string>{"Inner", "a.txt", "b.bin", "new.txt"}));
+  EXPECT_EQ(TreeState("My Computer/Source/a.txt"), kTreeUnmarked);
+  EXPECT_EQ(TreeTexts("My Computer/Other"), std::vector<std::string>{"c.txt"})
+      << "a folder the job did not change is left as it was";
+}
+
+TEST_F(HintReactionsTest, DeletingTakesTheItemsOutOfTheTreeAsWellAsTheList) {
+  Start();
+  ShowSourceInList();
+  TickInList("a.txt");
+  TickInList("Inner");
+  ui.ScriptAnswers({fw::Answer::Yes});
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdDelete));
+  EXPECT_EQ(list().Texts(), std::vector<std::string>{"b.bin"});
+  EXPECT_EQ(TreeTexts("My Computer/Source"), std::vector<std::string>{"b.bin"});
+}
+
+// Hints after which the list shows the top level again, or keeps its folder.
+TEST_F(HintReactionsTest, TheListShowsTheTopLevelAgainWhereTheHintAsksForIt) {
+  Start();
+  struct Case {
+    int hint;
+    const char* name;
+    bool fromFolder;  // else from the top level
+    bool showsTop;
+  } cases[] = {
+      {HINT_SHOW_TOP, "show top", false, true},   {HINT_SHOW_TOP, "show top", true, true},
+      {HINT_JOB_DONE, "job done", false, true},   {HINT_JOB_DONE, "job done", true, false},
+      {HINT_LOGGED_IN, "logged in", false, true}, {HINT_LOGGED_IN, "logged in", true, false},
+      {HINT_LOGGED_OUT, "logged out", false, true}, {HINT_LOGGED_OUT, "logged out", true, false},
+  };
+  int added = 0;
+  for (const Case& c : cases) {
+    const std::string where = std::string(c.name) + (c.fromFolder ? " in a folder" : " at the top");
+    if (c.fromFolder) {
+      tree().UserSelect(tree().Find("My Computer/Other"));
+      tree().UserSelect(tree().Find("My Computer/Source"));
+      ASSERT_FALSE(explorer->listView().atTop) << where;
+    } else {
+      explorer->listView().ShowTopLevel();
+    }
+    const std::string shortcut = "shortcut " + std::to_string(++added);
+    AddShortcut(shortcut, "Other");
+    const fw::TreeItem selected = tree().GetSelection();
+    doc().UpdateAllViews(nullptr, c.hint);
+    if (c.showsTop) {
+      EXPECT_TRUE(explorer->listView().atTop) << where;
+      EXPECT_EQ(list().GetText(1), "My Computer") << where;
+      EXPECT_GE(list().Find(shortcut), 0) << where << ": the top level is read again";
+    } else {
+      EXPECT_TRUE(SameFolderPath(explorer->listView().FolderPath(), "Source")) << where;
+      EXPECT_EQ(list().Texts(), (std::vector<std::string>{"Inner", "a.txt", "b.bin"})) << where;
+    }
+    if (c.hint == HINT_SHOW_TOP) {
+      EXPECT_EQ(tree().GetSelection(), selected) << where << ": the tree is not concerned";
+    }
+  }
+}
+
+// The explorer and a scripted server on 127.0.0.1 whose every folder lists
+// the folder "pub" and the file "a.txt"; the user "bob" logs in with
+// "secret", any other password is refused.
+class FtpHintReactionsTest : public HintReactionsTest {
+ protected:
+  static constexpr const char* kCaption = "FTP: bob@127.0.0.1";
+
+  void SetUp() override {
+    HintReactionsTest::SetUp();
+    for (int i = 0; i < 40; ++i) {
+      server_.On("CWD", ServerReply::Text("250 Directory changed.\r\n"));
+      server_.On("LIST", ServerReply::SendData(
+                             "150 Listing.\r\n",
+                             "drwxr-xr-x    2 ftp      ftp          4096 Jan 01 12:00 pub\r\n"
+                             "-rw-r--r--    1 ftp      ftp            10 Jan 01 12:00 a.txt\r\n",
+                             "226 Done.\r\n"));
+    }
+    Start();
+  }
+  bool LogIn(const char* reply = "230 Welcome.\r\n") {
+    server_.On("USER", ServerReply::Text("331 Password please.\r\n"));
+    server_.On("PASS", ServerReply::Text(reply));
+    return app->ftpSession->LogIn("127.0.0.1", server_.port(), "bob", "secret");
+  }
+  fw::TreeItem FtpRoot() { return explorer->treeView().ftpRoot(); }
+  std::vector<std::string> FtpRootTexts() {
+    std::vector<std::string> texts;
+    for (fw::TreeItem child : tree().Children(FtpRoot())) texts.push_back(tree().GetText(child));
+    return texts;
+  }
+
+  ScriptedFtpServer server_;
+};
+
+TEST_F(FtpHintReactionsTest, LogInRenamesTheFtpRootAndLogOutResetsItAndReturnsTheList) {
+  ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
+  EXPECT_EQ(tree().GetText(FtpRoot()), kCaption);
+  EXPECT_EQ(list().GetText(0), kCaption);
+  OpenInList(kCaption);
+  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"pub", "a.txt"}));
+  EXPECT_EQ(tree().GetSelection(), FtpRoot()) << "the tree follows the list to the server";
+  EXPECT_TRUE(tree().IsExpanded(FtpRoot()));
+  EXPECT_EQ(FtpRootTexts(), (std::vector<std::string>{"pub", "a.txt"}));
+
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdLogOut));
+  EXPECT_EQ(tree().GetText(FtpRoot()), "FTP");
+  EXPECT_EQ(FtpRootTexts(), std::vector<std::string>{"not logged in"});
+  EXPECT_FALSE(tree().IsExpanded(FtpRoot()));
+  EXPECT_TRUE(explorer->listView().atTop);
+  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"FTP", "My Computer"}));
+}
+
+TEST_F(FtpHintReactionsTest, LogOutLeavesAListThatShowsALocalFolderWhereItIs) {
+  ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
+  ShowSourceInList();
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdLogOut));
+  EXPECT_TRUE(SameFolderPath(explorer->listView().FolderPath(), "Source"));
+  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"Inner", "a.txt", "b.bin"}));
+  EXPECT_EQ(tree().GetSelection(), tree().Find("My Computer/Source"));
+}
+
+TEST_F(FtpHintReactionsTest, AFailedLogInPutsTheFtpCaptionBack) {
+  ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
+  ASSERT_EQ(list().GetText(0), kCaption);
+  EXPECT_FALSE(LogIn("530 Login incorrect.\r\n"));
+  EXPECT_FALSE(app->loggedIn);
+  EXPECT_EQ(tree().GetText(FtpRoot()), "FTP");
+  EXPECT_EQ(FtpRootTexts(), std::vector<std::string>{"not logged in"});
+  EXPECT_EQ(list().GetText(0), "FTP") << "the top level is shown with the plain caption";
+}
+
+TEST_F(FtpHintReactionsTest, SelectingTheServerInTheTreeShowsItsFoldersInTheList) {
+  tree().UserSelect(FtpRoot());
+  EXPECT_TRUE(explorer->listView().atTop) << "not logged in: the list stays";
+
+  ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
+  tree().UserSelect(tree().Find("My Computer"));
+  tree().UserSelect(FtpRoot());
+  EXPECT_FALSE(explorer->listView().atTop);
+  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"pub", "a.txt"}));
+  ASSERT_TRUE(tree().UserExpand(FtpRoot()));
+  tree().UserSelect(tree().Find(std::string(kCaption) + "/pub"));
+  EXPECT_EQ(explorer->listView().pathParts, std::vector<std::string>{"pub"});
+  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"pub", "a.txt"}));
+}
+
+TEST_F(FtpHintReactionsTest, AShortcutLogInRebuildsTheFtpRootFromTheServersRoot) {
+  ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
+  ASSERT_EQ(FtpRootTexts(), std::vector<std::string>{"no connection"});
+  doc().UpdateAllViews(nullptr, HINT_FTP_SHORTCUT_LOGIN);
+  EXPECT_EQ(FtpRootTexts(), (std::vector<std::string>{"pub", "a.txt"}));
+  EXPECT_TRUE(explorer->listView().atTop) << "the list is not concerned";
+}
+
+}  // namespace
+}  // namespace tallow::test
