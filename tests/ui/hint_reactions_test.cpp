@@ -417,6 +417,31 @@ TEST_F(FtpHintReactionsTest, SelectingTheServerInTheTreeShowsItsFoldersInTheList
   EXPECT_EQ(list().Texts(), (std::vector<std::string>{"pub", "a.txt"}));
 }
 
+// Asked for the server before a log-in, the list keeps what it shows: the
+// top level is still the top level (its caption follows the log-in), a
+// folder is still that folder (a refresh or a paste goes there).
+TEST_F(FtpHintReactionsTest, WithoutALogInTheListKeepsWhatItShowsWhenAskedForTheServer) {
+  OpenInList("FTP");
+  ASSERT_FALSE(ui.messages().empty());
+  EXPECT_EQ(ui.messages().back().text, "You need to Login first!");
+  frame().UpdateCommandUi();
+  EXPECT_FALSE(frame().IsCommandEnabled(kCmdNewFolder)) << "no folder is shown";
+
+  ShowSourceInList();
+  tree().UserSelect(FtpRoot());
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdRefresh));
+  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"Inner", "a.txt", "b.bin"}));
+  list().UserFocus();
+  doc().UpdateAllViews(nullptr, HINT_PASTE_BEGIN);
+  EXPECT_EQ(doc().destFolder, "\\Source");
+  EXPECT_EQ(doc().destKind, kLocalFolder);
+
+  explorer->listView().ShowTopLevel();
+  OpenInList("FTP");
+  ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
+  EXPECT_EQ(list().GetText(0), kCaption);
+}
+
 TEST_F(FtpHintReactionsTest, AShortcutLogInRebuildsTheFtpRootFromTheServersRoot) {
   ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
   ASSERT_EQ(FtpRootTexts(), std::vector<std::string>{"no connection"});
