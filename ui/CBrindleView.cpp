@@ -414,6 +414,7 @@ void CBrindleView::CheckServer() {
   if (!app.serverClosed) return;
   app.serverClosed = false;
   app.loggedIn = false;
+  app.ftpRootCaption = LoadResString(IDS_FTP);  // as after a log-out: no server named
   session_->Close();
   session_->remoteDirectory.Reset();
   doc_.UpdateAllViews(nullptr, HINT_LOGGED_OUT);

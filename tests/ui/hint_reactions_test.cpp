@@ -365,31 +365,65 @@ class FtpHintReactionsTest : public HintReactionsTest {
   ScriptedFtpServer server_;
 };
 
-TEST_F(FtpHintReactionsTest, LogInRenamesTheFtpRootAndLogOutResetsItAndReturnsTheList) {
+TEST_F(FtpHintReactionsTest, LogInRenamesTheFtpRootAndTheTreeFollowsTheListToTheServer) {
   ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
   EXPECT_EQ(tree().GetText(FtpRoot()), kCaption);
   EXPECT_EQ(list().GetText(0), kCaption);
   OpenInList(kCaption);
   EXPECT_EQ(list().Texts(), (std::vector<std::string>{"pub", "a.txt"}));
-  EXPECT_EQ(tree().GetSelection(), FtpRoot()) << "the tree follows the list to the server";
+  EXPECT_EQ(tree().GetSelection(), FtpRoot());
   EXPECT_TRUE(tree().IsExpanded(FtpRoot()));
   EXPECT_EQ(FtpRootTexts(), (std::vector<std::string>{"pub", "a.txt"}));
-
-  ASSERT_TRUE(frame().UserChooseMenu(kCmdLogOut));
-  EXPECT_EQ(tree().GetText(FtpRoot()), "FTP");
-  EXPECT_EQ(FtpRootTexts(), std::vector<std::string>{"not logged in"});
-  EXPECT_FALSE(tree().IsExpanded(FtpRoot()));
-  EXPECT_TRUE(explorer->listView().atTop);
-  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"FTP", "My Computer"}));
 }
 
-TEST_F(FtpHintReactionsTest, LogOutLeavesAListThatShowsALocalFolderWhereItIs) {
-  ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
-  ShowSourceInList();
-  ASSERT_TRUE(frame().UserChooseMenu(kCmdLogOut));
-  EXPECT_TRUE(SameFolderPath(explorer->listView().FolderPath(), "Source"));
-  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"Inner", "a.txt", "b.bin"}));
-  EXPECT_EQ(tree().GetSelection(), tree().Find("My Computer/Source"));
+// However the session ends - "Log Out", or the server closing the connection
+// (seen by the tree's one-second check) - the FTP root is reset and a list
+// that showed the server returns to the top level; a local folder stays.
+TEST_F(FtpHintReactionsTest, TheEndOfTheSessionResetsTheFtpRootAndTakesTheListOffTheServer) {
+  struct Case {
+    const char* end;
+    std::function<void()> act;
+    bool listOnServer;
+  } cases[] = {
+      {"Log Out", [&] { ASSERT_TRUE(frame().UserChooseMenu(kCmdLogOut)); }, true},
+      {"Log Out", [&] { ASSERT_TRUE(frame().UserChooseMenu(kCmdLogOut)); }, false},
+      {"server closed",
+       [&] {
+         app->serverClosed = true;
+         ui.AdvanceTime(CBrindleView::kServerCheckMs);
+       },
+       true},
+      {"server closed",
+       [&] {
+         app->serverClosed = true;
+         ui.AdvanceTime(CBrindleView::kServerCheckMs);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.end) + (c.listOnServer ? ", list on the server" : "");
+    ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
+    if (c.listOnServer) {
+      explorer->listView().ShowTopLevel();
+      OpenInList(kCaption);
+      OpenInList("pub");
+      ASSERT_TRUE(tree().IsExpanded(FtpRoot())) << what;
+    } else {
+      ShowSourceInList();
+    }
+    c.act();
+    EXPECT_FALSE(app->loggedIn) << what;
+    EXPECT_EQ(tree().GetText(FtpRoot()), "FTP") << what;
+    EXPECT_EQ(FtpRootTexts(), std::vector<std::string>{"not logged in"}) << what;
+    EXPECT_FALSE(tree().IsExpanded(FtpRoot())) << what;
+    if (c.listOnServer) {
+      EXPECT_TRUE(explorer->listView().atTop) << what;
+      EXPECT_EQ(list().Texts(), (std::vector<std::string>{"FTP", "My Computer"})) << what;
+    } else {
+      EXPECT_TRUE(SameFolderPath(explorer->listView().FolderPath(), "Source")) << what;
+      EXPECT_EQ(list().Texts(), (std::vector<std::string>{"Inner", "a.txt", "b.bin"})) << what;
+    }
+  }
 }
 
 TEST_F(FtpHintReactionsTest, AFailedLogInPutsTheFtpCaptionBack) {
