@@ -331,6 +331,99 @@ TEST_F(HintReactionsTest, TheListShowsTheTopLevelAgainWhereTheHintAsksForIt) {
   }
 }
 
+TEST_F(HintReactionsTest, NothingTickedTakesTheActiveViewsSelectedItemButNoRootOrShortcut) {
+  Start();
+  AddShortcut("docs", "Source");
+  ShowSourceInList();
+  struct Case {
+    const char* what;
+    std::function<void()> select;
+    std::vector<std::string> taken;  // path of the entry, when one is taken
+    ItemKind kind;
+  } cases[] = {
+      {"tree, a file",
+       [&] {
+         tree().UserFocus();
+         tree().UserSelect(tree().Find("My Computer/Source/a.txt"));
+       },
+       {"Source\\a.txt"}, kLocalFile},
+      {"tree, a folder",
+       [&] {
+         tree().UserFocus();
+         tree().UserSelect(tree().Find("My Computer/Source/Inner"));
+       },
+       {"Source\\Inner"}, kLocalFolder},
+      {"list, a file, while the tree has another selected",
+       [&] {
+         tree().UserSelect(tree().Find("My Computer/Source"));
+         list().UserClick(list().Find("b.bin"));
+       },
+       {"Source\\b.bin"}, kLocalFile},
+      {"list, a root",
+       [&] {
+         explorer->listView().ShowTopLevel();
+         list().UserClick(list().Find("My Computer"));
+       },
+       {}, 0},
+      {"list, a virtual shortcut", [&] { list().UserClick(list().Find("docs")); }, {}, 0},
+  };
+  for (const Case& c : cases) {
+    c.select();
+    doc().clipboard.clear();
+    doc().UpdateAllViews(nullptr, HINT_TAKE_SELECTED);
+    std::vector<std::string> taken;
+    for (std::size_t i = 0; i < doc().clipboard.count(); ++i) {
+      taken.push_back(doc().clipboard.path(i));
+      EXPECT_EQ(doc().clipboard.kind(i), c.kind) << c.what;
+    }
+    EXPECT_EQ(taken, c.taken) << c.what;
+  }
+}
+
+TEST_F(HintReactionsTest, OpeningALocalShortcutShowsItsFolderInBothViews) {
+  Start();
+  AddShortcut("inner", "Source\\Inner");
+  explorer->listView().ShowTopLevel();
+  ASSERT_FALSE(tree().IsExpanded(tree().Find("My Computer")));
+  OpenInList("inner");
+  EXPECT_EQ(tree().GetSelection(), tree().Find("My Computer/Source/Inner"));
+  EXPECT_TRUE(SameFolderPath(explorer->listView().FolderPath(), "Source\\Inner"));
+  EXPECT_EQ(list().Texts(), std::vector<std::string>{"deep.txt"});
+}
+
+TEST_F(HintReactionsTest, TheShortcutQueryNamesTheSelectedShortcutOnly) {
+  Start();
+  AddShortcut("first", "Source");
+  AddShortcut("second", "Other");
+  explorer->listView().ShowTopLevel();
+  struct Case {
+    const char* row;
+    int index;
+  } cases[] = {{"second", 1}, {"first", 0}, {"My Computer", -1}, {"FTP", -1}};
+  for (const Case& c : cases) {
+    list().UserClick(list().Find(c.row));
+    doc().selectedShortcut = 99;
+    doc().UpdateAllViews(nullptr, HINT_QUERY_SHORTCUT);
+    EXPECT_EQ(doc().selectedShortcut, c.index) << c.row;
+  }
+}
+
+TEST_F(HintReactionsTest, GoingToAFileThatIsNotThereChangesNoSelection) {
+  Start();
+  ShowSourceInList();
+  list().UserClick(list().Find("a.txt"));
+  const fw::TreeItem treeSelection = tree().GetSelection();
+  doc().targetName = "gone.txt";
+  doc().UpdateAllViews(nullptr, HINT_GO_TO_FILE);
+  EXPECT_EQ(list().GetSelectedItems(), std::vector<int>{list().Find("a.txt")});
+  EXPECT_EQ(tree().GetSelection(), treeSelection);
+  doc().targetName = "b.bin";
+  doc().UpdateAllViews(nullptr, HINT_GO_TO_FILE);
+  EXPECT_EQ(list().GetSelectedItems(), std::vector<int>{list().Find("b.bin")})
+      << "the one selected before is let go";
+  EXPECT_EQ(tree().GetSelection(), tree().Find("My Computer/Source/b.bin"));
+}
+
 // The explorer and a scripted server on 127.0.0.1 whose every folder lists
 // the folder "pub" and the file "a.txt"; the user "bob" logs in with
 // "secret", any other password is refused.
@@ -482,6 +575,25 @@ TEST_F(FtpHintReactionsTest, AShortcutLogInRebuildsTheFtpRootFromTheServersRoot)
   doc().UpdateAllViews(nullptr, HINT_FTP_SHORTCUT_LOGIN);
   EXPECT_EQ(FtpRootTexts(), (std::vector<std::string>{"pub", "a.txt"}));
   EXPECT_TRUE(explorer->listView().atTop) << "the list is not concerned";
+}
+
+
+TEST_F(FtpHintReactionsTest, OpeningAnFtpShortcutShowsItsFolderInBothViews) {
+  doc().shortcutNames.push_back("site");
+  doc().shortcutPaths.push_back("pub");
+  doc().shortcutKinds.push_back(kFtpFolder);
+  doc().shortcutServers.push_back("127.0.0.1:" + std::to_string(server_.port()));
+  doc().shortcutUsers.push_back("bob");
+  doc().shortcutPasswords.push_back("secret");
+  server_.On("USER", ServerReply::Text("331 Password please.\r\n"));
+  server_.On("PASS", ServerReply::Text("230 Welcome.\r\n"));
+  explorer->listView().ShowTopLevel();
+  OpenInList("site");
+  ASSERT_TRUE(app->loggedIn) << (ui.messages().empty() ? "" : ui.messages().back().text);
+  EXPECT_EQ(explorer->listView().pathParts, std::vector<std::string>{"pub"});
+  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"pub", "a.txt"}));
+  EXPECT_EQ(tree().GetText(FtpRoot()), kCaption);
+  EXPECT_EQ(tree().GetSelection(), tree().Find(std::string(kCaption) + "/pub"));
 }
 
 }  // namespace
