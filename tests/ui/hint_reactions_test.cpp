@@ -14,6 +14,8 @@
 
 #include "fw/Keys.h"
 #include "ftp/FtpSession.h"
+#include "ops/CTransferDlg.h"
+#include "tests/support/RealFtpServer.h"
 #include "tests/support/ScriptedFtpServer.h"
 #include "tests/ui/ExplorerFixture.h"
 #include "ui/CommandIds.h"
@@ -594,6 +596,61 @@ TEST_F(FtpHintReactionsTest, OpeningAnFtpShortcutShowsItsFolderInBothViews) {
   EXPECT_EQ(list().Texts(), (std::vector<std::string>{"pub", "a.txt"}));
   EXPECT_EQ(tree().GetText(FtpRoot()), kCaption);
   EXPECT_EQ(tree().GetSelection(), tree().Find(std::string(kCaption) + "/pub"));
+}
+
+// A real server on 127.0.0.1 for the jobs that change it: the folders a job
+// changed on the server are read again in the tree as well as in the list.
+class RealServerHintReactionsTest : public HintReactionsTest {
+ protected:
+  void SetUp() override {
+    HintReactionsTest::SetUp();
+    const RealFtpServer::Kind kind = RealFtpServer::Preferred();
+    if (std::string why = RealFtpServer::Unavailable(kind); !why.empty()) GTEST_SKIP() << why;
+    server_ = std::make_unique<RealFtpServer>(kind);
+    MakeFolders(server_->root() + "/pub");
+    WriteFile(server_->root() + "/pub/old.txt", "old\n");
+    server_->HandRootToServerUser();
+    Start();
+    ASSERT_TRUE(app->ftpSession->LogIn("127.0.0.1", server_->port(), RealFtpServer::kUser,
+                                       RealFtpServer::kPassword))
+        << app->ftpSession->lastMessage << server_->Log();
+  }
+  void TearDown() override {
+    explorer.reset();
+    server_.reset();
+    HintReactionsTest::TearDown();
+  }
+  std::string ServerFolder(const std::string& name) {
+    return "FTP: " + std::string(RealFtpServer::kUser) + "@127.0.0.1/" + name;
+  }
+
+  std::unique_ptr<RealFtpServer> server_;
+};
+
+TEST_F(RealServerHintReactionsTest, AnUploadAndADeleteAreSeenInTheTreesServerFolder) {
+  OpenInList(app->ftpRootCaption);
+  OpenInList("pub");
+  const fw::TreeItem pub = tree().Find(ServerFolder("pub"));
+  ASSERT_EQ(tree().GetSelection(), pub);
+  ASSERT_TRUE(tree().UserExpand(tree().Find("My Computer")));
+  ASSERT_TRUE(tree().UserExpand(tree().Find("My Computer/Source")));
+  TickInTree("My Computer/Source/a.txt");
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdCopy));
+  tree().UserFocus();
+  tree().UserSelect(pub);
+  ui.ScriptDialog("", [](fw::Dialog& d) { d.UserPress(CTransferDlg::kStart); });
+  ui.ScriptAnswers({fw::Answer::No});  // no report
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdPaste));
+  ASSERT_EQ(ReadFile(server_->root() + "/pub/a.txt"), "x");
+  EXPECT_EQ(TreeTexts(ServerFolder("pub")), (std::vector<std::string>{"a.txt", "old.txt"}));
+  EXPECT_EQ(list().Texts(), (std::vector<std::string>{"a.txt", "old.txt"}));
+
+  TickInTree(ServerFolder("pub") + "/old.txt");
+  ASSERT_EQ(ListState("old.txt"), kListMarked);
+  ui.ScriptAnswers({fw::Answer::Yes});
+  ASSERT_TRUE(frame().UserChooseMenu(kCmdDelete));
+  EXPECT_EQ(TreeTexts(ServerFolder("pub")), std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(list().Texts(), std::vector<std::string>{"a.txt"});
 }
 
 }  // namespace
