@@ -185,6 +185,7 @@ TEST_F(HintReactionsTest, RootsAreNeverMarkedInEitherView) {
 }
 
 TEST_F(HintReactionsTest, ATreeFolderReadAgainTakesBackTheMarksTheListShows) {
+  Make("Other/a.txt");  // the name of a file the list shows, in another folder
   Start();
   ShowSourceInList();
   TickInList("a.txt");
@@ -197,24 +198,28 @@ TEST_F(HintReactionsTest, ATreeFolderReadAgainTakesBackTheMarksTheListShows) {
   EXPECT_EQ(TreeState("My Computer/Source/Inner"), kTreeMarked);
   EXPECT_EQ(TreeState("My Computer/Source/b.bin"), kTreeUnmarked);
   EXPECT_EQ(ListState("a.txt"), kListMarked) << "the list keeps its marks";
+  ASSERT_TRUE(tree().UserExpand(tree().Find("My Computer/Other")));
+  EXPECT_EQ(TreeState("My Computer/Other/a.txt"), kTreeUnmarked) << "marks go by the whole path";
 }
 
 TEST_F(HintReactionsTest, CopyGathersTheMarksOfBothViewsOnceEachWithTheirKinds) {
+  Make("Other/a.txt");
   Start();
   ShowSourceInList();
+  ASSERT_TRUE(tree().UserExpand(tree().Find("My Computer/Other")));
+  TickInTree("My Computer/Other/a.txt");  // in a folder the list does not show
+  EXPECT_EQ(ListState("a.txt"), kListUnmarked) << "marks go by the whole path";
   TickInList("a.txt");
   TickInList("Inner");
-  const fw::TreeItem other = tree().Find("My Computer/Other");
-  ASSERT_TRUE(tree().UserExpand(other));
-  TickInTree("My Computer/Other/c.txt");  // a folder the list does not show
+  EXPECT_EQ(TreeState("My Computer/Other/a.txt"), kTreeMarked);
   ASSERT_TRUE(frame().UserChooseMenu(kCmdCopy));
-  std::vector<std::tuple<std::string, std::string, ItemKind>> entries;
+  using Entry = std::tuple<std::string, std::string, ItemKind>;
+  std::vector<Entry> entries;
   for (std::size_t i = 0; i < doc().clipboard.count(); ++i)
     entries.emplace_back(doc().clipboard.path(i), doc().clipboard.name(i),
                          doc().clipboard.kind(i));
   std::sort(entries.begin(), entries.end());
-  using Entry = std::tuple<std::string, std::string, ItemKind>;
-  EXPECT_EQ(entries, (std::vector<Entry>{{"Other\\c.txt", "c.txt", kLocalFile},
+  EXPECT_EQ(entries, (std::vector<Entry>{{"Other\\a.txt", "a.txt", kLocalFile},
                                          {"Source\\Inner", "Inner", kLocalFolder},
                                          {"Source\\a.txt", "a.txt", kLocalFile}}));
 }
@@ -544,6 +549,79 @@ TEST_F(FtpHintReactionsTest, SelectingTheServerInTheTreeShowsItsFoldersInTheList
   tree().UserSelect(tree().Find(std::string(kCaption) + "/pub"));
   EXPECT_EQ(explorer->listView().pathParts, std::vector<std::string>{"pub"});
   EXPECT_EQ(list().Texts(), (std::vector<std::string>{"pub", "a.txt"}));
+}
+
+TEST_F(FtpHintReactionsTest, PasteBeginTakesTheDestinationFromTheActiveViewsSelection) {
+  ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
+  auto inServerPub = [&] {
+    explorer->listView().ShowTopLevel();
+    OpenInList(kCaption);
+    OpenInList("pub");
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> select;
+    std::string folder;
+    ItemKind kind;
+  } cases[] = {
+      {"list, the FTP root", [&] { list().UserClick(list().Find(kCaption)); }, "", kFtpFolder},
+      {"list, My Computer", [&] { list().UserClick(list().Find("My Computer")); }, "",
+       kLocalFolder},
+      {"list, a server file",
+       [&] {
+         inServerPub();
+         list().UserClick(list().Find("a.txt"));
+       },
+       "\\pub", kFtpFolder},
+      {"list, a server folder", [&] { list().UserClick(list().Find("pub")); }, "\\pub\\pub",
+       kFtpFolder},
+      {"tree, a server file",
+       [&] {
+         tree().UserFocus();
+         tree().UserSelect(tree().Find(std::string(kCaption) + "/pub/a.txt"));
+       },
+       "pub", kFtpFolder},
+      {"list, a local folder",
+       [&] {
+         explorer->listView().ShowTopLevel();
+         ShowSourceInList();
+         list().UserClick(list().Find("Inner"));
+       },
+       "\\Source\\Inner", kLocalFolder},
+  };
+  for (const Case& c : cases) {
+    c.select();
+    doc().destFolder = "unset";
+    doc().UpdateAllViews(nullptr, HINT_PASTE_BEGIN);
+    EXPECT_EQ(doc().destFolder, c.folder) << c.what;
+    EXPECT_EQ(doc().destKind, c.kind) << c.what;
+  }
+}
+
+// After a job the list reads the server folder it shows again; the cached
+// listing is dropped first only while "Refresh" has passes left.
+TEST_F(FtpHintReactionsTest, AJobDoneAsksTheServerAgainOnlyWhileRefreshPassesAreLeft) {
+  ASSERT_TRUE(LogIn()) << app->ftpSession->lastMessage;
+  OpenInList(kCaption);
+  OpenInList("pub");
+  auto listings = [&] {
+    const std::vector<std::string> sent = server_.commands();
+    return std::count_if(sent.begin(), sent.end(),
+                         [](const std::string& line) { return line.rfind("LIST", 0) == 0; });
+  };
+  struct Case {
+    int passesBefore;
+    long listed;
+    int passesAfter;
+  } cases[] = {{0, 1, 1}, {1, 1, 2}, {2, 0, 2}};
+  for (const Case& c : cases) {
+    doc().refreshPasses = c.passesBefore;
+    const long before = listings();
+    doc().UpdateAllViews(nullptr, HINT_JOB_DONE);
+    EXPECT_EQ(listings() - before, c.listed) << c.passesBefore;
+    EXPECT_EQ(doc().refreshPasses, c.passesAfter) << c.passesBefore;
+    EXPECT_EQ(list().Texts(), (std::vector<std::string>{"pub", "a.txt"})) << c.passesBefore;
+  }
 }
 
 // Asked for the server before a log-in, the list keeps what it shows: the
