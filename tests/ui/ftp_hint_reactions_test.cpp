@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "accounts/AccountKey.h"
+#include "accounts/AccountStore.h"
+#include "accounts/DefaultAccount.h"
 #include "ftp/FtpSession.h"
 #include "ops/CTransferDlg.h"
 #include "tests/support/RealFtpServer.h"
@@ -115,6 +118,35 @@ TEST_F(FtpHintReactionsTest, TheEndOfTheSessionResetsTheFtpRootAndTakesTheListOf
       EXPECT_EQ(list().Texts(), (std::vector<std::string>{"Inner", "a.txt", "b.bin"})) << what;
     }
   }
+}
+
+// Expanding "FTP" before any log-in logs in with the default account; both
+// views then name the server, or, when the server refuses, keep "FTP".
+TEST_F(FtpHintReactionsTest, ExpandingTheServerLogsInWithTheDefaultAccount) {
+  const std::string key = MakeAccountKey("bob", "127.0.0.1:" + std::to_string(server_.port()));
+  ASSERT_TRUE(AccountStore().Add({key, "bob", "secret"}));
+  SetDefaultAccountKey(app->settings(), key);
+  struct Case {
+    const char* passReply;
+    bool expanded;
+    std::string caption;
+  } cases[] = {
+      {"530 Login incorrect.\r\n", false, "FTP"},
+      {"230 Welcome.\r\n", true, kCaption},
+  };
+  for (const Case& c : cases) {
+    server_.On("USER", ServerReply::Text("331 Password please.\r\n"));
+    server_.On("PASS", ServerReply::Text(c.passReply));
+    EXPECT_EQ(tree().UserExpand(FtpRoot()), c.expanded) << c.passReply;
+    EXPECT_EQ(tree().IsExpanded(FtpRoot()), c.expanded) << c.passReply;
+    EXPECT_EQ(app->loggedIn, c.expanded) << c.passReply;
+    EXPECT_EQ(tree().GetText(FtpRoot()), c.caption) << c.passReply;
+    EXPECT_EQ(list().GetText(0), c.caption) << c.passReply;
+    EXPECT_TRUE(tree().ItemHasChildren(FtpRoot())) << c.passReply << ": it can be opened again";
+  }
+  EXPECT_EQ(FtpRootTexts(), (std::vector<std::string>{"pub", "a.txt"}));
+  ASSERT_FALSE(ui.messages().empty());
+  EXPECT_EQ(ui.messages().front().icon, fw::Icon::Exclamation) << "the refusal was shown";
 }
 
 TEST_F(FtpHintReactionsTest, AFailedLogInPutsTheFtpCaptionBack) {
