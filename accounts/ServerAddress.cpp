@@ -43,4 +43,8 @@ ServerAddress ParseServerAddress(std::string_view typed) {
   return {text, kDefaultFtpPort};
 }
 
+bool IsMalformedHost(std::string_view host) {
+  return host.find_first_of("[]") != std::string_view::npos;
+}
+
 }  // namespace tallow

@@ -18,9 +18,14 @@ struct ServerAddress {
   bool operator==(const ServerAddress&) const = default;
 };
 
-// Never fails: text whose port part is not a number from 1 to 65535 is kept
-// whole as the host with port 21, so connecting to it fails as a wrong host
-// name would.
+// Never fails: text whose port part is not a number from 1 to 65535, or
+// whose brackets do not close, is kept whole as the host with port 21;
+// IsMalformedHost tells the bracket forms apart from a host name.
 ServerAddress ParseServerAddress(std::string_view text);
+
+// True for a host that still holds a bracket: server text like "[::1" or
+// "[::1]:x" that ParseServerAddress could not take apart. No host name or
+// address contains one, so there is nothing to look up or connect to.
+bool IsMalformedHost(std::string_view host);
 
 }  // namespace tallow

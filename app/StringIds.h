@@ -52,6 +52,7 @@ enum StringId : int {
   IDS_UNABLE_TO_OPEN_FILE_TO_LOCAL_MASCHINE = 2011,
   IDS_FILE_ERROR = 2012,
   IDS_FTP_CAPTION_PREFIX = 2013,  // "FTP: "
+  IDS_INVALID_SERVER_ADDRESS = 2019,
 
   // FTP engine: firewall method names, in method order (method i is IDS_NO_FIREWALL + i)
   IDS_NO_FIREWALL = 2020,

@@ -45,6 +45,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_UNABLE_TO_OPEN_FILE_TO_LOCAL_MASCHINE, "Unable to open file to local maschine"},
     {IDS_FILE_ERROR, "File error"},
     {IDS_FTP_CAPTION_PREFIX, "FTP: "},
+    {IDS_INVALID_SERVER_ADDRESS, "Invalid server address: "},
     // FTP engine: firewall method names, in method order
     {IDS_NO_FIREWALL, "no firewall"},
     {IDS_SITE_HOSTNAME, "SITE hostname"},

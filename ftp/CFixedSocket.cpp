@@ -2,6 +2,7 @@
 
 #include "platform/FileSend.h"
 #include "platform/HostLookup.h"
+#include "platform/IpAddress.h"
 
 namespace tallow {
 
@@ -55,22 +56,22 @@ bool CFixedSocket::WaitOnce(Readiness readiness, int& waits, const platform::Soc
   return false;
 }
 
-std::optional<std::string> CFixedSocket::Resolve(const std::string& host) {
+std::vector<std::string> CFixedSocket::Resolve(const std::string& host) {
   platform::HostLookup lookup(host);
   for (int waits = 0; !lookup.Done(); ++waits) {
     if (waits >= policy_.maxWaits) {
       failure_ = Failure::TimedOut;
-      return std::nullopt;
+      return {};
     }
     WaitEnd end = WaitDispatchingUntil([&] { return lookup.Done(); }, policy_.waitMs, cancel_);
     if (end == WaitEnd::Cancelled) {
       failure_ = Failure::Cancelled;
-      return std::nullopt;
+      return {};
     }
   }
-  std::optional<std::string> address = lookup.Address();
-  if (!address) failure_ = Failure::Socket;
-  return address;
+  std::vector<std::string> addresses = lookup.Addresses();
+  if (addresses.empty()) failure_ = Failure::Socket;
+  return addresses;
 }
 
 bool CFixedSocket::Create() {
@@ -80,8 +81,13 @@ bool CFixedSocket::Create() {
   return false;
 }
 
-bool CFixedSocket::CreateListening(int backlog) {
-  if (Create() && socket_.Bind("", 0) && socket_.Listen(backlog)) return true;
+bool CFixedSocket::CreateListening(int backlog, const std::string& localAddress) {
+  failure_ = Failure::None;
+  const platform::AddressFamily family =
+      platform::NumericAddressFamily(localAddress).value_or(platform::AddressFamily::IPv4);
+  if (socket_.Create(family) && socket_.Bind(localAddress, 0) && socket_.Listen(backlog)) {
+    return true;
+  }
   failure_ = Failure::Socket;
   return false;
 }
@@ -89,24 +95,50 @@ bool CFixedSocket::CreateListening(int backlog) {
 bool CFixedSocket::Connect(const std::string& host, int port) {
   BlockingCall call(*this);
   if (!call.entered()) return false;
-  if (!socket_.IsOpen() && !socket_.Create()) {
+  const std::vector<std::string> addresses = Resolve(host);
+  return !addresses.empty() && ConnectInOrder(addresses, port);
+}
+
+bool CFixedSocket::ConnectToFirst(const std::vector<std::string>& addresses, int port) {
+  BlockingCall call(*this);
+  if (!call.entered()) return false;
+  failure_ = Failure::Socket;  // for an empty list
+  return ConnectInOrder(addresses, port);
+}
+
+bool CFixedSocket::ConnectInOrder(const std::vector<std::string>& addresses, int port) {
+  for (const std::string& address : addresses) {
+    if (ConnectTo(address, port)) return true;
+    // Stop ends the whole call; a refused or silent address gives way to the next.
+    if (failure_ == Failure::Cancelled) break;
+  }
+  return false;
+}
+
+bool CFixedSocket::ConnectTo(const std::string& address, int port) {
+  failure_ = Failure::None;
+  const std::optional<platform::AddressFamily> family = platform::NumericAddressFamily(address);
+  if (!family || !socket_.Create(*family)) {
     failure_ = Failure::Socket;
     return false;
   }
-  std::optional<std::string> address = Resolve(host);
-  if (!address) return false;
-  IoStatus started = socket_.StartConnect(*address, port);
+  IoStatus started = socket_.StartConnect(address, port);
   if (started == IoStatus::Done) return true;
   if (started == IoStatus::Failed) {
     failure_ = Failure::Socket;
+    socket_.Close();
     return false;
   }
   int waits = 0;
   for (;;) {
-    if (!WaitOnce(Readiness::Writable, waits)) return false;
+    if (!WaitOnce(Readiness::Writable, waits)) {
+      socket_.Close();
+      return false;
+    }
     if (socket_.Wait(Readiness::Writable, 0) != platform::WaitResult::Ready) continue;
     if (socket_.FinishConnect()) return true;
     failure_ = Failure::Socket;
+    socket_.Close();
     return false;
   }
 }

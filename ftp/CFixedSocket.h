@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ftp/DispatchingWait.h"
 #include "platform/Socket.h"
@@ -35,14 +36,19 @@ class CFixedSocket {
   CFixedSocket(const CFixedSocket&) = delete;
   CFixedSocket& operator=(const CFixedSocket&) = delete;
 
-  // A stream socket on any free local port.
+  // An IPv4 stream socket on any free local port.
   bool Create();
-  // A socket on any free local port, listening with `backlog`.
-  bool CreateListening(int backlog);
-  // Connects to `host` (name or dotted address) and `port`; creates the
-  // socket first when Create has not. A name is resolved off the window
-  // thread, in the same waits as the connection.
+  // A socket on any free port of `localAddress` (numeric, IPv4 or IPv6;
+  // empty for every IPv4 address), listening with `backlog`.
+  bool CreateListening(int backlog, const std::string& localAddress = "");
+  // Connects to `host` (a name or a numeric IPv4 or IPv6 address) and
+  // `port`. A name is resolved off the window thread, in the same waits as
+  // the connection, and its addresses are tried in the resolver's order until
+  // one connects, each on a socket of its own family and with waits of its
+  // own; the socket made by Create is replaced.
   bool Connect(const std::string& host, int port);
+  // Connects to the first of `addresses` (numeric) that answers, in order.
+  bool ConnectToFirst(const std::vector<std::string>& addresses, int port);
   // Takes the next incoming connection into `connection`. With `watch`, the
   // wait ends early (ServerGaveUp) when that socket becomes readable and no
   // connection is waiting.
@@ -69,6 +75,8 @@ class CFixedSocket {
   std::optional<std::string> LocalAddress() const { return socket_.LocalAddress(); }
   std::optional<int> LocalPort() const { return socket_.LocalPort(); }
   std::optional<std::string> PeerAddress() const { return socket_.PeerAddress(); }
+  // True for a socket made for IPv6 (connected to or listening on an IPv6 address).
+  bool IsIPv6() const { return socket_.family() == platform::AddressFamily::IPv6; }
 
   // The token whose request ends every wait of this socket (none: waits end
   // only by their policy).
@@ -87,8 +95,12 @@ class CFixedSocket {
   // One more wait for `readiness`; false (failure() set) when the waits have
   // run out or the wait itself failed. `waits` counts the waits of the call.
   bool WaitOnce(platform::Readiness readiness, int& waits, const platform::Socket* watch = nullptr);
-  // The address of `host`, resolved in the waits of a call; nothing on failure.
-  std::optional<std::string> Resolve(const std::string& host);
+  // The addresses of `host`, resolved in the waits of a call; empty on failure.
+  std::vector<std::string> Resolve(const std::string& host);
+  // The body of ConnectToFirst, inside a blocking call.
+  bool ConnectInOrder(const std::vector<std::string>& addresses, int port);
+  // Connects a new socket to one numeric `address`, in waits of its own.
+  bool ConnectTo(const std::string& address, int port);
 
   WaitPolicy policy_;
   const CancelToken* cancel_ = nullptr;

@@ -112,12 +112,15 @@ DataChannel::Attempt DataChannel::ConnectPassive() {
     failure_ = Failure::Setup;
     return Attempt::Failed;
   }
+  // PASV names IPv4 addresses only: over IPv6 the port comes from EPSV or
+  // not at all.
+  const bool epsvOnly = session_.controlSocket->IsIPv6();
   std::optional<PassiveTarget> target;
-  if (!session_.epsvRefused_) {
+  if (epsvOnly || !session_.epsvRefused_) {
     if (session_.Command("EPSV")) {
       if (std::optional<int> port = EpsvPort(session_.lastMessage)) target = {*peer, *port};
     }
-    if (Cancelled() || (!target && session_.lastReply.code == 0)) {
+    if (Cancelled() || (!target && (epsvOnly || session_.lastReply.code == 0))) {
       failure_ = Cancelled() ? Failure::Cancelled : Failure::Setup;
       return Attempt::Failed;
     }

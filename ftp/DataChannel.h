@@ -1,16 +1,17 @@
 #pragma once
 // The one data connection of a listing or a file transfer. Open makes it:
-// "TYPE I", the data port (active: the server connects to us after PORT;
-// passive: we connect to the server after EPSV or PASV), the restart request
+// "TYPE I", the data port (active: the server connects to us after PORT, or
+// EPRT on an IPv6 control connection; passive: we connect to the server after
+// EPSV or PASV, EPSV alone over IPv6), the restart request
 // when an offset is given, the command ("LIST", "RETR x", "STOR x"), its
 // preliminary reply, and the connection itself. The caller then reads or
 // writes the byte stream and calls Finish, which closes the connection and
 // reads the server's closing reply; a channel dropped without Finish does the
 // same, so the control connection stays in step on every path.
 //
-// In active mode a data connection that cannot be made (PORT refused, 425,
-// or the server's connection never arriving) is tried once more in passive
-// mode, and the session keeps to passive mode from then on.
+// In active mode a data connection that cannot be made (PORT or EPRT
+// refused, 425, or the server's connection never arriving) is tried once more
+// in passive mode, and the session keeps to passive mode from then on.
 //
 // "Stop" (the application's cancel token) ends the waits for the data
 // connection and for its bytes at once; the replies on the control
@@ -73,7 +74,7 @@ class DataChannel {
 
   Attempt OpenActive(const std::string& command, int64_t restartOffset);
   Attempt OpenPassive(const std::string& command, int64_t restartOffset);
-  // Asks for a passive port (EPSV, else PASV) and connects to it.
+  // Asks for a passive port (EPSV, else PASV; EPSV only over IPv6) and connects to it.
   Attempt ConnectPassive();
   // REST (when asked for), the command and its preliminary reply.
   bool SendTransferCommand(const std::string& command, int64_t restartOffset);

@@ -1,6 +1,7 @@
 // FtpSession: the control connection, command lines and replies.
 #include <string_view>
 
+#include "accounts/ServerAddress.h"
 #include "app/BusyScope.h"
 #include "app/StringTable.h"
 #include "ftp/FtpSession.h"
@@ -30,6 +31,12 @@ bool FtpSession::Connect(const std::string& host, int port) {
   pendingNoops_ = 0;
   passiveAfterActiveFailed_ = false;  // a new connection may be another server's
   epsvRefused_ = false;
+  const std::string hostText = TrimBlanks(host);
+  if (IsMalformedHost(hostText)) {
+    lastMessage = LoadResString(IDS_INVALID_SERVER_ADDRESS) + hostText;
+    ReportError(lastMessage);
+    return false;
+  }
   lastMessage = LoadResString(IDS_UNABLE_TO_CREATE_SOCKET_1);
   controlSocket = std::make_unique<CControlSocket>(app_, waits_);
   if (!controlSocket->Create()) {
@@ -41,7 +48,7 @@ bool FtpSession::Connect(const std::string& host, int port) {
   // to their end (or their waits' end): a reply given up could be taken for
   // the next command's.
   controlSocket->SetCancelToken(&app_.cancel);
-  const bool connected = controlSocket->Connect(TrimBlanks(host), port);
+  const bool connected = controlSocket->Connect(hostText, port);
   controlSocket->SetCancelToken(nullptr);
   if (!connected) {
     ReportError(lastMessage);

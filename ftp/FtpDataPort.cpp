@@ -1,4 +1,4 @@
-// FtpSession: the binary type, the PORT command and the folder listing.
+// FtpSession: the binary type, the PORT and EPRT commands and the folder listing.
 #include <vector>
 
 #include "app/BusyScope.h"
@@ -31,9 +31,11 @@ bool FtpSession::OpenDataPort(CFixedSocket& listener) {
   // The server reaches us at the address its control connection ends at.
   std::optional<std::string> address = controlSocket->LocalAddress();
   if (!address) return false;
-  if (!listener.CreateListening(kListenBacklog)) return false;
+  if (!listener.CreateListening(kListenBacklog, *address)) return false;
   std::optional<int> port = listener.LocalPort();
   if (!port) return false;
+  // PORT carries IPv4 addresses only; every server takes it for them.
+  if (controlSocket->IsIPv6()) return Command("EPRT " + EprtArgument(*address, *port));
   return Command("PORT " + PortArgument(*address, *port));
 }
 

@@ -36,6 +36,9 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
 
   // --- Control connection (FtpControl.cpp) --------------------------------
   // Opens the control connection with its reader and writer; reads nothing.
+  // `host` is a name (each of its IPv4 and IPv6 addresses tried in the
+  // resolver's order) or a numeric address; one still holding a bracket
+  // ("[::1") is refused at once with "Invalid server address: " and the text.
   bool Connect(const std::string& host, int port);
   // Writes one command line (its UTF-8 bytes and CR LF). A text holding CR, LF
   // or NUL, or too long for the writer, is refused: nothing is sent.
@@ -75,8 +78,9 @@ class FtpSession : public RemoteServer, public RemoteSizeSource {
   // --- Data connections (FtpDataPort.cpp, DataChannel) ----------------------
   // "TYPE I": every transfer and listing is binary. True on a class 2 reply.
   bool UseBinaryType();
-  // Tells the server (PORT) where to connect: `listener` is made to listen on
-  // a free local port of the control connection's address. True on a class 2 reply.
+  // Tells the server where to connect (PORT; EPRT on an IPv6 control
+  // connection): `listener` is made to listen on a free local port of the
+  // control connection's address. True on a class 2 reply.
   bool OpenDataPort(CFixedSocket& listener);
   // The data-connection mode: active (the server connects to us, the
   // default) or passive (we connect to the server). The session starts with

@@ -7,7 +7,9 @@
 namespace tallow {
 
 struct PassiveTarget {
-  std::string address;  // dotted IPv4
+  // Numeric: the dotted IPv4 address of PASV, or for EPSV the control
+  // connection's peer (IPv4 or IPv6).
+  std::string address;
   int port = 0;
 };
 

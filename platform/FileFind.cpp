@@ -24,6 +24,7 @@ FindRecord MakeRecord(std::string deviceName, const std::string& nativePath,
   record.attributes = NativeAttributes(nativePath, entry.mode);
   record.size = entry.IsDirectory() ? 0 : entry.size;
   record.times = entry.times;
+  record.symbolicLink = entry.IsSymlink();
   return record;
 }
 

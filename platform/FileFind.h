@@ -21,6 +21,8 @@ struct FindRecord {
   uint32_t attributes = 0;
   uint64_t size = 0;
   FileTimes times;
+  // The entry is a symbolic link (its attributes and size are the link's own).
+  bool symbolicLink = false;
 };
 
 class FileFinder {

@@ -1,12 +1,12 @@
 #pragma once
-// A host name resolved to an IPv4 address without blocking the caller: the
+// A host name resolved to its addresses without blocking the caller: the
 // resolver runs on a thread of its own and the caller asks whether it is done
-// (between dispatched window messages, say). Dotted addresses need no
-// resolver and are done at once. Dropping a lookup never waits for the
-// resolver; its thread ends on its own when the resolver returns.
+// (between dispatched window messages, say). Numeric addresses of either
+// family need no resolver and are done at once. Dropping a lookup never waits
+// for the resolver; its thread ends on its own when the resolver returns.
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,9 +18,10 @@ class HostLookup {
   HostLookup& operator=(const HostLookup&) = delete;
 
   bool Done() const;
-  // The first IPv4 address of the host in dotted form, once done; nothing
-  // when the name cannot be resolved (or the lookup is not done yet).
-  std::optional<std::string> Address() const;
+  // The host's IPv4 and IPv6 addresses in numeric form, in the resolver's
+  // order of preference (the order to try them in), once done; empty when
+  // the name cannot be resolved (or the lookup is not done yet).
+  std::vector<std::string> Addresses() const;
 
  private:
   struct State;

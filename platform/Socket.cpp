@@ -1,53 +1,25 @@
 #include "platform/Socket.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
+
+#include "platform/SocketAddress.h"
 
 namespace platform {
 namespace {
 
-bool ResolveIPv4(const std::string& host, int port, sockaddr_in& address) {
-  std::memset(&address, 0, sizeof address);
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  if (host.empty()) {
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
-    return true;
-  }
-  if (::inet_pton(AF_INET, host.c_str(), &address.sin_addr) == 1) return true;
-
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return false;
-  address.sin_addr = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
-  ::freeaddrinfo(found);
-  return true;
-}
-
-std::optional<sockaddr_in> LocalName(int fd) {
-  sockaddr_in address{};
-  socklen_t length = sizeof address;
-  if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+std::optional<SocketAddress> LocalName(int fd) {
+  SocketAddress address;
+  address.length = sizeof address.storage;
+  if (fd < 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address.storage), &address.length) != 0) {
     return std::nullopt;
   }
   return address;
-}
-
-std::optional<std::string> DottedText(const in_addr& address) {
-  char text[INET_ADDRSTRLEN] = {};
-  if (::inet_ntop(AF_INET, &address, text, sizeof text) == nullptr) return std::nullopt;
-  return std::string(text);
 }
 
 bool WouldBlock(int err) { return err == EAGAIN || err == EWOULDBLOCK; }
@@ -56,22 +28,25 @@ bool WouldBlock(int err) { return err == EAGAIN || err == EWOULDBLOCK; }
 
 Socket::~Socket() { Close(); }
 
-Socket::Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+Socket::Socket(Socket&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), error_(other.error_), family_(other.family_) {}
 
 Socket& Socket::operator=(Socket&& other) noexcept {
   if (this != &other) {
     Close();
     fd_ = std::exchange(other.fd_, -1);
     error_ = other.error_;
+    family_ = other.family_;
   }
   return *this;
 }
 
 void Socket::RememberError() { error_ = errno; }
 
-bool Socket::Create() {
+bool Socket::Create(AddressFamily family) {
   Close();
-  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  family_ = family;
+  fd_ = ::socket(PosixFamily(family), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd_ < 0) {
     RememberError();
     return false;
@@ -85,12 +60,12 @@ void Socket::Close() {
 }
 
 bool Socket::Bind(const std::string& address, int port) {
-  sockaddr_in local{};
-  if (!ResolveIPv4(address, port, local)) {
+  std::optional<SocketAddress> local = ResolveSocketAddress(family_, address, port);
+  if (!local) {
     error_ = EADDRNOTAVAIL;
     return false;
   }
-  if (::bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+  if (::bind(fd_, local->get(), local->length) != 0) {
     RememberError();
     return false;
   }
@@ -113,16 +88,18 @@ IoStatus Socket::Accept(Socket& connection) {
   }
   connection.Close();
   connection.fd_ = accepted;
+  connection.family_ = family_;
   return IoStatus::Done;
 }
 
 IoStatus Socket::StartConnect(const std::string& host, int port) {
-  sockaddr_in remote{};
-  if (port < 0 || port > 65535 || !ResolveIPv4(host, port, remote)) {
+  std::optional<SocketAddress> remote =
+      host.empty() ? std::nullopt : ResolveSocketAddress(family_, host, port);
+  if (!remote) {
     error_ = EHOSTUNREACH;
     return IoStatus::Failed;
   }
-  if (::connect(fd_, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) == 0) {
+  if (::connect(fd_, remote->get(), remote->length) == 0) {
     return IoStatus::Done;
   }
   RememberError();
@@ -183,22 +160,22 @@ WaitResult Socket::WaitWatching(Readiness readiness, const Socket& watch, int ti
 std::optional<std::string> Socket::LocalAddress() const {
   auto local = LocalName(fd_);
   if (!local) return std::nullopt;
-  return DottedText(local->sin_addr);
+  return NumericText(local->get(), local->length);
 }
 
 std::optional<std::string> Socket::PeerAddress() const {
-  sockaddr_in peer{};
+  sockaddr_storage peer{};
   socklen_t length = sizeof peer;
   if (fd_ < 0 || ::getpeername(fd_, reinterpret_cast<sockaddr*>(&peer), &length) != 0) {
     return std::nullopt;
   }
-  return DottedText(peer.sin_addr);
+  return NumericText(reinterpret_cast<const sockaddr*>(&peer), length);
 }
 
 std::optional<int> Socket::LocalPort() const {
   auto local = LocalName(fd_);
   if (!local) return std::nullopt;
-  return static_cast<int>(ntohs(local->sin_port));
+  return PortOf(local->storage);
 }
 
 }  // namespace platform

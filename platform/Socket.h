@@ -1,10 +1,13 @@
 #pragma once
-// IPv4 stream sockets over POSIX, always non-blocking. Nothing here waits on
-// its own except Wait(): the FTP layer builds its blocking calls from short
-// waits so that it can dispatch window messages in between.
+// IPv4 and IPv6 stream sockets over POSIX, always non-blocking. Nothing here
+// waits on its own except Wait(): the FTP layer builds its blocking calls from
+// short waits so that it can dispatch window messages in between. Addresses
+// are numeric texts of the socket's family ("10.0.0.5", "::1").
 #include <cstddef>
 #include <optional>
 #include <string>
+
+#include "platform/IpAddress.h"
 
 namespace platform {
 
@@ -34,19 +37,23 @@ class Socket {
   Socket(const Socket&) = delete;
   Socket& operator=(const Socket&) = delete;
 
-  // Makes a new non-blocking IPv4 stream socket (closing any previous one).
-  bool Create();
+  // Makes a new non-blocking stream socket of `family` (closing any previous one).
+  bool Create(AddressFamily family = AddressFamily::IPv4);
   bool IsOpen() const { return fd_ >= 0; }
   void Close();
+  // The family the socket was made for.
+  AddressFamily family() const { return family_; }
 
-  // Binds to `address` (dotted; empty for any) and `port` (0 for any free port).
+  // Binds to `address` (numeric, of the socket's family; empty for any) and
+  // `port` (0 for any free port).
   bool Bind(const std::string& address, int port);
   bool Listen(int backlog);
   // Takes one waiting connection into `connection` (which becomes non-blocking).
   IoStatus Accept(Socket& connection);
 
-  // Starts connecting to `host` (a dotted address, or a name resolved here,
-  // which blocks: resolve names first with HostLookup to keep waits short).
+  // Starts connecting to `host` (a numeric address of the socket's family, or
+  // a name resolved here to that family, which blocks: resolve names first
+  // with HostLookup to keep waits short).
   // Done: connected at once; WouldBlock: wait for Writable, then FinishConnect.
   IoStatus StartConnect(const std::string& host, int port);
   // After the socket became writable: true when the connection was made.
@@ -66,10 +73,11 @@ class Socket {
   WaitResult WaitWatching(Readiness readiness, const Socket& watch, int timeoutMs,
                           bool& watchReady) const;
 
-  // The local IPv4 address in dotted form and the local port.
+  // The local address in numeric form ("10.0.0.5", "::1", "fe80::1%eth0")
+  // and the local port.
   std::optional<std::string> LocalAddress() const;
   std::optional<int> LocalPort() const;
-  // The address of the connected peer in dotted form.
+  // The address of the connected peer in numeric form.
   std::optional<std::string> PeerAddress() const;
 
   // errno of the last failed call (EINPROGRESS-style values included).
@@ -82,6 +90,7 @@ class Socket {
 
   int fd_ = -1;
   int error_ = 0;
+  AddressFamily family_ = AddressFamily::IPv4;
 };
 
 }  // namespace platform

@@ -21,7 +21,10 @@ LocalFolderContents ReadLocalFolder(const std::string& folder,
   while (finder.Next(record)) {
     if (record.name.empty() || record.name == "." || record.name == "..") continue;
     bool isFolder = (record.attributes & platform::kAttributeDirectory) != 0;
-    if (!isFolder && platform::IsFolderOrLinkToFolder(pattern + record.name)) {
+    // Only a link can lead to a folder without being one: the target of
+    // every other entry is not looked up.
+    if (!isFolder && record.symbolicLink &&
+        platform::IsFolderOrLinkToFolder(pattern + record.name)) {
       isFolder = true;
       record.attributes |= platform::kAttributeDirectory;
     }

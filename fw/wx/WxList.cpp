@@ -13,12 +13,16 @@ namespace {
 // widget first allocated smaller than its own borders.
 const wxSize kInitialSize = wxDefaultSize;
 
+// The generic list lays wxLC_SMALL_ICON out exactly as wxLC_ICON: the label
+// under the picture, a row as high as the icon spacing, which it takes from
+// the picture's width (the state image and the icon side by side), so labels
+// ended up far below their small pictures. Its list style is the one that
+// puts the label beside a small picture, so Small Icons uses that.
 long ViewFlag(ListView view) {
   switch (view) {
     case ListView::Icon:
       return wxLC_ICON;
     case ListView::SmallIcon:
-      return wxLC_SMALL_ICON;
     case ListView::List:
       return wxLC_LIST;
     case ListView::Report:
@@ -98,6 +102,11 @@ void WxList::Bind() {
   main->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) {
     e.Skip();
     if (events_ != nullptr) events_->OnKeyUp(KeyFromWx(e.GetKeyCode()), ModifiersFromWx(e));
+  });
+  // Runs before the list's own painting, which then draws the texts given here.
+  main->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
+    e.Skip();
+    if (view_ == ListView::Report) ShowPaintedColumnTexts();
   });
   main->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
     e.Skip();
@@ -187,8 +196,9 @@ void WxList::SetView(ListView view) {
   list_->SetSingleStyle(ViewFlag(view));
   if (view == ListView::Report) ShowColumns();
   for (int i = 0; i < GetItemCount(); ++i) {
-    list_->InsertItem(i, wxString::FromUTF8(row(i).cells[0]), Picture(row(i).image, row(i).state));
-    ShowRow(i);
+    Row& r = mutableRow(i);
+    list_->InsertItem(i, wxString::FromUTF8(r.cells[0]), Picture(r.image, r.state));
+    r.columnsShown = false;
   }
   for (int i : selected) Select(i, true);
   if (focused >= 0) SetFocusedItem(focused);
@@ -209,17 +219,31 @@ void WxList::InsertColumn(int index, const ListColumn& column) {
 }
 
 void WxList::ShowRow(int index) {
-  const Row& r = row(index);
+  Row& r = mutableRow(index);
   list_->SetItem(index, 0, wxString::FromUTF8(r.cells[0]), Picture(r.image, r.state));
-  if (view_ != ListView::Report) return;
+  r.columnsShown = false;
+}
+
+void WxList::ShowColumnTexts(int index) {
+  Row& r = mutableRow(index);
   for (int c = 1; c < list_->GetColumnCount(); ++c)
     list_->SetItem(index, c,
                    c < static_cast<int>(r.cells.size()) ? wxString::FromUTF8(r.cells[c]) : "");
+  r.columnsShown = true;
+}
+
+void WxList::ShowPaintedColumnTexts() {
+  if (list_ == nullptr || list_->GetColumnCount() < 2) return;
+  // One row more than fits, for the one cut in half at the bottom.
+  const int top = std::max(0, static_cast<int>(list_->GetTopItem()));
+  const int end = std::min(GetItemCount(), top + list_->GetCountPerPage() + 1);
+  for (int i = top; i < end; ++i)
+    if (!row(i).columnsShown) ShowColumnTexts(i);
 }
 
 int WxList::InsertItem(int index, const ListItemInfo& info) {
   index = std::clamp(index, 0, GetItemCount());
-  rows_.insert(rows_.begin() + index, Row{{info.text}, info.image, info.state, info.data});
+  rows_.insert(rows_.begin() + index, Row{{info.text}, info.image, info.state, info.data, false});
   if (list_ != nullptr)
     list_->InsertItem(index, wxString::FromUTF8(info.text), Picture(info.image, info.state));
   return index;
@@ -253,9 +277,11 @@ void WxList::SetText(int index, int column, const std::string& text) {
   Row& r = mutableRow(index);
   if (column >= static_cast<int>(r.cells.size())) r.cells.resize(column + 1);
   r.cells[column] = text;
-  if (list_ != nullptr &&
-      (column == 0 || (view_ == ListView::Report && column < list_->GetColumnCount())))
-    list_->SetItem(index, column, wxString::FromUTF8(text));
+  if (list_ == nullptr) return;
+  // Other columns of a row not yet painted go to wx when it is.
+  const bool shown = column == 0 || (view_ == ListView::Report && r.columnsShown &&
+                                     column < list_->GetColumnCount());
+  if (shown) list_->SetItem(index, column, wxString::FromUTF8(text));
 }
 
 void WxList::SetImage(int index, int image) {

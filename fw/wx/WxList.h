@@ -7,6 +7,14 @@
 // on the state image. The list keeps its own copy of every item (all column
 // texts, image, state, data word): wx shows column texts only in report view,
 // and sorting must keep equal items in order.
+//
+// Small Icons shows as the generic list's list style (labels beside small
+// pictures); its own small-icon style puts labels under them, like Large Icons.
+//
+// In the report view the generic list measures every text it is given (for
+// its column widths), which for a folder of 100,000 files is most of the
+// fill. So there the other columns' texts go to wx only for the rows about to
+// be painted; the first column, which its type-to-find searches, goes at once.
 #include <wx/listctrl.h>
 
 #include <map>
@@ -70,12 +78,15 @@ class WxList : public fw::ListCtrl {
     int image = 0;
     int state = 0;
     std::uint32_t data = 0;
+    bool columnsShown = false;  // report view: cells after the first are in wx
   };
 
   const Row& row(int index) const { return rows_.at(index); }
   Row& mutableRow(int index) { return rows_.at(index); }
   int Picture(int image, int state);  // index of the composed picture
-  void ShowRow(int index);            // pushes a row's texts and picture to wx
+  void ShowRow(int index);            // pushes a row's first text and picture to wx
+  void ShowColumnTexts(int index);    // report view: the row's other cells
+  void ShowPaintedColumnTexts();      // report view: those of the rows in sight
   void ShowColumns();
   void RebuildPictures();
   void Bind();

@@ -19,6 +19,7 @@ TEST(ServerAddressTest, HostPortAndBracketedIPv6AreSplitEverythingElseIsAHost) {
       {"[2001:db8::5]:2121", {"2001:db8::5", 2121}},
       {"[::1]", {"::1", 21}},
       {"2001:db8::5", {"2001:db8::5", 21}},  // bare IPv6: the colons are the address's
+      {"::1", {"::1", 21}},
       {"fe80::1:21", {"fe80::1:21", 21}},
       // Ports that are no port keep the text whole, so the host is not found.
       {"host:0", {"host:0", 21}},
@@ -34,6 +35,15 @@ TEST(ServerAddressTest, HostPortAndBracketedIPv6AreSplitEverythingElseIsAHost) {
       {"", {"", 21}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseServerAddress(c.typed), c.expected) << c.typed;
+}
+
+TEST(ServerAddressTest, OnlyBracketsLeftInTheHostMakeItMalformed) {
+  for (const char* typed : {"[::1", "[::1]:x", "[::1]2121", "[]:21", "::1]"}) {
+    EXPECT_TRUE(IsMalformedHost(ParseServerAddress(typed).host)) << typed;
+  }
+  for (const char* typed : {"[::1]:2121", "[::1]", "::1", "ftp.example.org:21", "host:0", ""}) {
+    EXPECT_FALSE(IsMalformedHost(ParseServerAddress(typed).host)) << typed;
+  }
 }
 
 TEST(AccountKeyTest, TheKeyIsTrimmedAndItsServerFollowsTheLastAt) {

@@ -115,8 +115,12 @@ TEST_F(FileFindTest, RecordsCarrySizeAttributesAndTimes) {
   EXPECT_EQ(byName.at("a b.txt").attributes, platform::kAttributeNormal);
   EXPECT_EQ(byName.at(".hidden").attributes, platform::kAttributeHidden);
   EXPECT_EQ(byName.at("sub.txt").attributes, platform::kAttributeDirectory);
-  // A link to a folder is not a folder: a walk must never follow it.
+  // A link to a folder is not a folder: a walk must never follow it. The
+  // record says it is a link, so a view can look at what it leads to.
   EXPECT_EQ(byName.at("link").attributes & platform::kAttributeDirectory, 0u);
+  for (const auto& [name, record] : byName)
+    EXPECT_EQ(record.symbolicLink, name == "link") << name;
+  EXPECT_TRUE(platform::FindEntry("dir\\link")->symbolicLink);
 }
 
 TEST_F(FileFindTest, WildcardsSelectEntriesOfTheFolder) {

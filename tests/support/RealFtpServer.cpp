@@ -40,27 +40,43 @@ constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
 bool Executable(const char* path) { return ::access(path, X_OK) == 0; }
 
-// A port that nothing listens on right now (the kernel's choice of a free one).
-int FreePort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
+// A port of the loopback address that nothing listens on right now (the
+// kernel's choice of a free one).
+int FreePort(Loopback loopback) {
+  const bool v6 = loopback == Loopback::IPv6;
+  int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_storage address{};
+  socklen_t length;
+  if (v6) {
+    auto& in6 = reinterpret_cast<sockaddr_in6&>(address);
+    in6.sin6_family = AF_INET6;
+    in6.sin6_addr = in6addr_loopback;
+    length = sizeof in6;
+  } else {
+    auto& in = reinterpret_cast<sockaddr_in&>(address);
+    in.sin_family = AF_INET;
+    in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    length = sizeof in;
+  }
   int port = 0;
   if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-    port = ntohs(address.sin_port);
+    port = v6 ? ntohs(reinterpret_cast<sockaddr_in6&>(address).sin6_port)
+              : ntohs(reinterpret_cast<sockaddr_in&>(address).sin_port);
   }
   if (fd >= 0) ::close(fd);
   return port;
 }
 
-// The inodes of the sockets that /proc/net/tcp shows listening on 127.0.0.1:port.
-std::vector<std::string> ListeningSocketInodes(int port) {
-  std::ifstream table("/proc/net/tcp");
-  char wanted[32];
-  std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+// The inodes of the sockets that /proc/net/tcp (tcp6) shows listening on
+// 127.0.0.1:port (::1:port; the kernel prints the address as four words in
+// host order).
+std::vector<std::string> ListeningSocketInodes(int port, Loopback loopback) {
+  const bool v6 = loopback == Loopback::IPv6;
+  std::ifstream table(v6 ? "/proc/net/tcp6" : "/proc/net/tcp");
+  char wanted[64];
+  std::snprintf(wanted, sizeof wanted, "%s:%04X",
+                v6 ? "00000000000000000000000001000000" : "0100007F", port);
   std::vector<std::string> inodes;
   std::string line;
   std::getline(table, line);  // header
@@ -89,10 +105,10 @@ pid_t ProcessGroupOf(const std::string& pid) {
 }
 
 // True when a process of the process group `group` holds a socket listening on
-// 127.0.0.1:port. Another test's server may take the port between our choice
-// of it and our server's start; then the port answers, but not with ours.
-bool GroupListensOn(pid_t group, int port) {
-  const std::vector<std::string> inodes = ListeningSocketInodes(port);
+// the loopback port. Another test's server may take the port between our
+// choice of it and our server's start; then the port answers, but not with ours.
+bool GroupListensOn(pid_t group, int port, Loopback loopback) {
+  const std::vector<std::string> inodes = ListeningSocketInodes(port, loopback);
   if (inodes.empty()) return false;
   std::error_code error;
   for (const auto& process : fs::directory_iterator("/proc", error)) {
@@ -156,12 +172,19 @@ Handler.authorizer = authorizer
 FTPServer((host, int(port)), Handler).serve_forever()
 )";
 
-std::string VsftpdConfig(int port, const std::string& root, RealFtpServer::DataModes modes) {
+std::string VsftpdConfig(int port, const std::string& root, RealFtpServer::DataModes modes,
+                         Loopback loopback) {
   std::ostringstream config;
-  config << "listen=YES\n"
-         << "listen_ipv6=NO\n"
-         << "listen_address=127.0.0.1\n"
-         << "listen_port=" << port << "\n"
+  if (loopback == Loopback::IPv6) {
+    config << "listen=NO\n"
+           << "listen_ipv6=YES\n"
+           << "listen_address6=::1\n";
+  } else {
+    config << "listen=YES\n"
+           << "listen_ipv6=NO\n"
+           << "listen_address=127.0.0.1\n";
+  }
+  config << "listen_port=" << port << "\n"
          << "background=NO\n"
          << "anonymous_enable=NO\n"
          << "local_enable=YES\n"
@@ -216,12 +239,13 @@ const char* RealFtpServer::Name(Kind kind) {
   return "?";
 }
 
-RealFtpServer::RealFtpServer(Kind kind, DataModes modes) : kind_(kind), modes_(modes) {
+RealFtpServer::RealFtpServer(Kind kind, DataModes modes, Loopback loopback)
+    : kind_(kind), modes_(modes), loopback_(loopback) {
   std::string why = Unavailable(kind);
   if (!why.empty()) throw std::runtime_error(why);
-  if (modes != DataModes::Both && IsPackagedServer(kind)) {
+  if ((modes != DataModes::Both || loopback != Loopback::IPv4) && IsPackagedServer(kind)) {
     throw std::runtime_error(std::string(Name(kind)) +
-                             " runs with both data-connection modes only");
+                             " runs on 127.0.0.1 with both data-connection modes only");
   }
   if (LogsInSystemUser(kind)) {
     if (!EnsureServerUser()) throw std::runtime_error("cannot create the FTP test user");
@@ -231,7 +255,7 @@ RealFtpServer::RealFtpServer(Kind kind, DataModes modes) : kind_(kind), modes_(m
   }
   // A free port can be taken by someone else before the server binds it: try again.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    if (TryStart(FreePort())) return;
+    if (TryStart(FreePort(loopback_))) return;
   }
   throw std::runtime_error(std::string(Name(kind)) + " did not start:\n" + Log());
 }
@@ -260,20 +284,20 @@ bool RealFtpServer::TryStart(int port) {
   std::vector<std::string> args;
   if (kind_ == Kind::Vsftpd) {
     std::string configPath = work_ / "vsftpd.conf";
-    std::ofstream(configPath) << VsftpdConfig(port, root(), modes_);
+    std::ofstream(configPath) << VsftpdConfig(port, root(), modes_, loopback_);
     args = {kVsftpd, configPath};
   } else if (IsPackagedServer(kind_)) {
     args = PackagedServerCommand(kind_, port, root(), work_.path());
   } else if (modes_ == DataModes::Both) {
-    args = {kPython, "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", std::to_string(port), "-w"};
+    args = {kPython, "-m", "pyftpdlib", "-i", host(), "-p", std::to_string(port), "-w"};
     args.insert(args.end(), {"-d", root(), "-u", kUser, "-P", kPassword});
   } else {
     std::string scriptPath = work_ / "server.py";
     std::ofstream(scriptPath) << kPyftpdlibScript;
-    args = {kPython,     scriptPath,
-            "127.0.0.1", std::to_string(port),
-            root(),      kUser,
-            kPassword,   modes_ == DataModes::ActiveOnly ? "active-only" : "passive-only"};
+    args = {kPython,   scriptPath,
+            host(),    std::to_string(port),
+            root(),    kUser,
+            kPassword, modes_ == DataModes::ActiveOnly ? "active-only" : "passive-only"};
   }
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
@@ -300,7 +324,7 @@ bool RealFtpServer::TryStart(int port) {
 
   const auto deadline = Clock::now() + kStartTimeout;
   while (Clock::now() < deadline) {
-    if (GroupListensOn(pid_, port)) return true;
+    if (GroupListensOn(pid_, port, loopback_)) return true;
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {  // gave up (port taken, bad config)
       pid_ = -1;

@@ -1,8 +1,9 @@
 #pragma once
 // Real FTP servers for tests and benchmarks: vsftpd or pyftpdlib (and for the
 // listing tests proftpd and pure-ftpd, PackagedFtpServers.h), started on
-// 127.0.0.1 at a free port with a temporary root folder and a known user,
-// in both data-connection modes, or in only one of them (DataModes). The
+// 127.0.0.1 (vsftpd and pyftpdlib also on ::1, Loopback) at a free port with
+// a temporary root folder and a known user, in both data-connection modes,
+// or in only one of them (DataModes). The
 // server is stopped (its whole process group) and reaped when the object goes.
 //
 //   if (auto why = RealFtpServer::Unavailable(kind); !why.empty()) GTEST_SKIP() << why;
@@ -18,6 +19,7 @@
 // proftpd and pure-ftpd log in the same local user as vsftpd.
 #include <string>
 
+#include "tests/support/Ipv6Loopback.h"
 #include "tests/support/TempFolder.h"
 
 namespace tallow::test {
@@ -40,13 +42,16 @@ class RealFtpServer {
 
   // Starts the server and waits until it listens; throws std::runtime_error
   // when it cannot be started.
-  explicit RealFtpServer(Kind kind, DataModes modes = DataModes::Both);
+  explicit RealFtpServer(Kind kind, DataModes modes = DataModes::Both,
+                         Loopback loopback = Loopback::IPv4);
   ~RealFtpServer();
   RealFtpServer(const RealFtpServer&) = delete;
   RealFtpServer& operator=(const RealFtpServer&) = delete;
 
   Kind kind() const { return kind_; }
   int port() const { return port_; }
+  // The address it listens on: "127.0.0.1" or "::1".
+  const char* host() const { return LoopbackHost(loopback_); }
   // POSIX path of the folder the user sees as "/".
   const std::string& root() const { return root_.path(); }
   // Gives everything below root() to the server's user (all but pyftpdlib,
@@ -61,6 +66,7 @@ class RealFtpServer {
 
   Kind kind_;
   DataModes modes_;
+  Loopback loopback_;
   TempFolder work_;  // configuration and log
   TempFolder root_;
   int port_ = 0;

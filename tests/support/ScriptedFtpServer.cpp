@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace tallow::test {
 namespace {
@@ -38,17 +40,72 @@ std::string VerbOf(const std::string& line) {
 }
 
 int ConnectTo(const std::string& host, int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_storage address{};
+  socklen_t length = 0;
+  auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+  auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+  if (::inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
+    v4->sin_family = AF_INET;
+    v4->sin_port = htons(static_cast<uint16_t>(port));
+    length = sizeof *v4;
+  } else if (::inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
+    v6->sin6_family = AF_INET6;
+    v6->sin6_port = htons(static_cast<uint16_t>(port));
+    length = sizeof *v6;
+  } else {
+    return -1;
+  }
+  int fd = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  if (::inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1 ||
-      ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
     ::close(fd);
     return -1;
   }
   return fd;
+}
+
+// A socket listening on the loopback address of `family` at a free port;
+// -1 on failure. `port` receives the port.
+int ListenOnLoopback(int family, int backlog, int& port) {
+  sockaddr_storage address{};
+  socklen_t length;
+  if (family == AF_INET6) {
+    auto& v6 = reinterpret_cast<sockaddr_in6&>(address);
+    v6.sin6_family = AF_INET6;
+    v6.sin6_addr = in6addr_loopback;
+    length = sizeof v6;
+  } else {
+    auto& v4 = reinterpret_cast<sockaddr_in&>(address);
+    v4.sin_family = AF_INET;
+    v4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    length = sizeof v4;
+  }
+  int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+      ::listen(fd, backlog) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (fd >= 0) ::close(fd);
+    return -1;
+  }
+  port = family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6&>(address).sin6_port)
+                            : ntohs(reinterpret_cast<sockaddr_in&>(address).sin_port);
+  return fd;
+}
+
+// The address and port of "EPRT |2|::1|4711|" (any delimiter); false when
+// the argument is not of that shape.
+bool ParseEprt(const std::string& line, std::string& host, int& port) {
+  if (line.size() < 6) return false;
+  const char delimiter = line[5];
+  std::vector<std::string> fields;
+  size_t at = 6;
+  for (size_t end; (end = line.find(delimiter, at)) != std::string::npos; at = end + 1) {
+    fields.push_back(line.substr(at, end - at));
+  }
+  if (fields.size() != 3 || fields[2].empty()) return false;
+  host = fields[1];
+  port = std::atoi(fields[2].c_str());
+  return port > 0 && port <= 65535;
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -124,21 +181,15 @@ struct ScriptedFtpServer::Connection {
   bool closed = false;
 };
 
-ScriptedFtpServer::ScriptedFtpServer(Strictness strictness)
+ScriptedFtpServer::ScriptedFtpServer(Strictness strictness, Loopback loopback)
     : greeting_(ServerReply::Text("220 Scripted server ready.\r\n")),
       strict_(strictness == Strictness::Strict) {
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-      ::listen(listenFd_, 8) != 0 ||
-      ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    if (listenFd_ >= 0) ::close(listenFd_);
-    throw std::runtime_error("scripted FTP server: cannot listen on 127.0.0.1");
+  family_ = loopback == Loopback::IPv6 ? AF_INET6 : AF_INET;
+  listenFd_ = ListenOnLoopback(family_, 8, port_);
+  if (listenFd_ < 0) {
+    throw std::runtime_error(std::string("scripted FTP server: cannot listen on ") +
+                             (family_ == AF_INET6 ? "::1" : "127.0.0.1"));
   }
-  port_ = ntohs(address.sin_port);
   wakeFd_ = ::eventfd(0, EFD_CLOEXEC);
   if (wakeFd_ < 0) throw std::runtime_error("scripted FTP server: no eventfd");
   thread_ = std::thread([this] { Run(); });
@@ -288,6 +339,13 @@ void ScriptedFtpServer::Handle(Connection& c, const std::string& line) {
   }
   changed_.notify_all();
 
+  if (verb == "EPRT") {
+    bool accepted = !scripted || (!scripted->pieces.empty() && scripted->pieces[0][0] == '2');
+    if (ParseEprt(line, dataHost_, dataPort_) && connectOnPort && accepted) {
+      if (earlyDataFd_ >= 0) ::close(earlyDataFd_);
+      earlyDataFd_ = ConnectTo(dataHost_, dataPort_);
+    }
+  }
   if (verb == "PORT") {
     unsigned h1, h2, h3, h4, p1, p2;
     if (std::sscanf(line.c_str() + 4, " %u,%u,%u,%u,%u,%u", &h1, &h2, &h3, &h4, &p1, &p2) == 6) {
@@ -306,6 +364,8 @@ void ScriptedFtpServer::Handle(Connection& c, const std::string& line) {
     Play(c, *scripted);
   } else if (verb == "PORT") {
     Play(c, ServerReply::Text("200 PORT command successful.\r\n"));
+  } else if (verb == "EPRT") {
+    Play(c, ServerReply::Text("200 EPRT command successful.\r\n"));
   } else if (verb == "TYPE") {
     Play(c, ServerReply::Text("200 Switching to Binary mode.\r\n"));
   } else if (verb == "NOOP") {
@@ -325,18 +385,9 @@ bool ScriptedFtpServer::WriteControl(Connection& c, const std::string& text) {
 
 int ScriptedFtpServer::ListenPassive() {
   if (passiveListenFd_ >= 0) ::close(passiveListenFd_);
-  passiveListenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (passiveListenFd_ < 0 ||
-      ::bind(passiveListenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-      ::listen(passiveListenFd_, 1) != 0 ||
-      ::getsockname(passiveListenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    return 0;
-  }
-  return ntohs(address.sin_port);
+  int port = 0;
+  passiveListenFd_ = ListenOnLoopback(family_, 1, port);
+  return passiveListenFd_ >= 0 ? port : 0;
 }
 
 int ScriptedFtpServer::OpenDataConnection() {

@@ -1,10 +1,10 @@
 #pragma once
-// A scripted FTP server for protocol tests, on 127.0.0.1 and a free port, in a
-// thread of the test process. It answers each command from a script, records
+// A scripted FTP server for protocol tests, on 127.0.0.1 (or ::1) and a free
+// port, in a thread of the test process. It answers each command from a script, records
 // every command line it receives, and can misbehave on purpose: split a reply
 // across arrivals, close the connection at any step, send text nobody asked
 // for, trickle data one byte at a time. For active-mode transfers it connects
-// back to the address of the last PORT command; after a scripted passive
+// back to the address of the last PORT or EPRT command; after a scripted passive
 // reply (EPSV, PASV: ServerReply::Passive) it waits for the client on a port
 // of its own instead. Either way it sends scripted bytes (LIST, RETR) or
 // keeps what it receives (STOR).
@@ -20,6 +20,7 @@
 // in order; the script carries over to the next connection. A command with
 // nothing queued gets its default answer:
 //   PORT  "200 PORT command successful." (the address is always recorded)
+//   EPRT  "200 EPRT command successful." (likewise)
 //   TYPE  "200 Switching to Binary mode."
 //   NOOP  "200 NOOP ok."
 //   QUIT  "221 Goodbye." and the connection is closed
@@ -33,6 +34,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/Ipv6Loopback.h"
 
 namespace tallow::test {
 
@@ -86,10 +89,12 @@ struct ServerReply {
 };
 
 enum class Strictness { Lenient, Strict };
-
 class ScriptedFtpServer {
  public:
-  explicit ScriptedFtpServer(Strictness strictness = Strictness::Lenient);
+  // `loopback` is where the server listens, for control and passive data
+  // connections alike; ::1 throws where it cannot be bound (Ipv6LoopbackUnavailable).
+  explicit ScriptedFtpServer(Strictness strictness = Strictness::Lenient,
+                             Loopback loopback = Loopback::IPv4);
   ~ScriptedFtpServer();
   ScriptedFtpServer(const ScriptedFtpServer&) = delete;
   ScriptedFtpServer& operator=(const ScriptedFtpServer&) = delete;
@@ -133,6 +138,7 @@ class ScriptedFtpServer {
   // destructor wakes every wait at once) or on an error.
   bool WaitReadable(int fd) const;
 
+  int family_ = 0;  // AF_INET or AF_INET6
   int listenFd_ = -1;
   int port_ = 0;
   int wakeFd_ = -1;  // written once by the destructor to end every wait
