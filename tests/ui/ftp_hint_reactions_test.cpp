@@ -1,10 +1,10 @@
 // How the folder tree and the file list answer the hints of the FTP
 // session: log-in and log-out (HINT_LOGGED_IN, HINT_LOGGED_OUT, also when
 // the server closes the connection or the tree logs in with the default
-// account), the server's folders shown from either
-// view, paste destinations and refresh passes on the server, the FTP root
-// rebuilt after a shortcut's log-in (HINT_FTP_SHORTCUT_LOGIN); a scripted
-// server, and a real one for jobs that change the server.
+// account), the server's folders shown from either view, paste destinations
+// and refresh passes on the server, the FTP root rebuilt after a shortcut's
+// log-in (HINT_FTP_SHORTCUT_LOGIN); a scripted server, and a real one for
+// jobs that change the server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
