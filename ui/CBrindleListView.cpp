@@ -208,9 +208,12 @@ bool CBrindleListView::FillFtpFolder() {
   if (session == nullptr) return false;
   BusyOperation operation(app, doc_.setBusy);
   fw::WaitCursor wait;
-  showsLocal = false;
+  const bool wasLocal = std::exchange(showsLocal, false);
   if (!EnsureLoggedIn(app, *session)) {
-    itemCount = 0;
+    // Nothing was read: the list still shows what it showed before (the
+    // top level, also when a refused log-in has shown it again).
+    atTop = doc_.listAtRoot;
+    showsLocal = wasLocal;
     return false;
   }
   doc_.listAtRoot = false;
@@ -315,12 +318,13 @@ void CBrindleListView::ShowFolderInTitle() {
 void CBrindleListView::OnSelectFolder() {
   const bool local = doc_.targetKind == kLocalFolder;
   if (!atTop && SameFolderPath(doc_.targetPath, FolderPath()) && local == showsLocal) return;
+  // The server's folders are shown only while logged in; until then the list
+  // keeps the folder it shows.
+  if (!local && !doc_.app().loggedIn) return;
   pathParts = SplitPathParts(doc_.targetPath);
   if (local) {
     FillLocalFolder();
-  } else if (doc_.app().loggedIn) {
-    if (!FillFtpFolder()) return;
-  } else {
+  } else if (!FillFtpFolder()) {
     return;
   }
   if (SettingsValue("General", "SelectInCurrentDirectory") == 1)

@@ -280,11 +280,13 @@ fw::TreeItem CBrindleView::FindChild(fw::TreeItem parent, const std::string& tex
 }
 
 void CBrindleView::OnSelectFolder() {
+  // Taken before the walk: expanding asks the list for its marks, which
+  // rewrites the document's target.
+  const std::string path = doc_.targetPath;
   fw::TreeItem at = doc_.targetKind == kLocalFolder ? localRoot_ : ftpRoot_;
   ExpandItem(at);
   // Every part followed by "\" names a folder on the way; the text after the
   // last "\" is not one.
-  const std::string path = doc_.targetPath;
   std::size_t start = 0;
   for (auto end = path.find('\\'); end != std::string::npos; end = path.find('\\', start)) {
     const std::string part = path.substr(start, end - start);
@@ -414,6 +416,7 @@ void CBrindleView::CheckServer() {
   if (!app.serverClosed) return;
   app.serverClosed = false;
   app.loggedIn = false;
+  app.ftpRootCaption = LoadResString(IDS_FTP);  // as after a log-out: no server named
   session_->Close();
   session_->remoteDirectory.Reset();
   doc_.UpdateAllViews(nullptr, HINT_LOGGED_OUT);
