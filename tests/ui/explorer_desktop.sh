@@ -73,7 +73,14 @@ size() {  # size W H: the window's client size
   sleep 0.8
 }
 geometry() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+geometry_is() { test "$(geometry)" = "$1"; }
 title() { xdotool getwindowname "$window"; }
+title_is() { test "$(title)" = "$1"; }
+client_is_800x600_less_decorations() {
+  local client
+  client=$(geometry)
+  test "${client%x*}" -ge 780 -a "${client%x*}" -le 800 -a "${client#*x}" -ge 550 -a "${client#*x}" -le 600
+}
 shot() {
   import -window root "$shots/$1.png"
   echo "screenshot $shots/$1.png"
@@ -97,18 +104,19 @@ open_my_computer() {
 # 1. Details: the saved split, resizing, the title, and the split saved on exit.
 start 59411
 # 800x600 with the window manager's decorations (a frame and a title bar).
-client=$(geometry)
-check "the window is the program's 800x600 less its decorations ($client)" \
-  test "${client%x*}" -ge 780 -a "${client%x*}" -le 800 -a "${client#*x}" -ge 550 -a "${client#*x}" -le 600
+check "the window is the program's 800x600 less its decorations" \
+  eventually 5 client_is_800x600_less_decorations
+echo "     (client size $(geometry))"
 shot details-800x600
 open_my_computer
-check "the title names the folder the list opened (\"$(title)\")" test "$(title)" = 'Tallow - \'
+check "the title names the folder the list opened" eventually 5 title_is 'Tallow - \'
+echo "     (title \"$(title)\")"
 shot details-local-800x600
 size 400 300
-check "the window shrinks to 400x300 ($(geometry))" test "$(geometry)" = "400x300"
+check "the window shrinks to 400x300" eventually 5 geometry_is 400x300
 shot details-400x300
 size 800 600
-check "and grows back to 800x600" test "$(geometry)" = "800x600"
+check "and grows back to 800x600" eventually 5 geometry_is 800x600
 shot details-back-800x600
 quit
 check "the restored tree height is saved again on exit" grep -q '^SplitterHeightH=150$' "$settings"

@@ -38,3 +38,15 @@ shoot_window() {
     "$2" || return 1
   echo "${width}x${height}"
 }
+
+# eventually SECONDS COMMAND... runs COMMAND until it succeeds, every 0.2 s;
+# fails once SECONDS have passed. What a window shows after an input arrives
+# when the program gets to it, later on a busy machine.
+eventually() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
