@@ -1,4 +1,4 @@
-// A job of downloads run by the Transfer window against a scripted server
+// A job of transfers run by the Transfer window against a scripted server
 // that misbehaves on purpose, one fault per row: it falls silent in the
 // middle of a reply or of the data, resets the data connection, says 421
 // between two transfers, sends its replies a byte at a time or cut inside
@@ -7,7 +7,8 @@
 // call here), that Stop ends a running transfer within about a second, that
 // a fault is reported as a failed record and never as success, and that no
 // byte already on disk is lost: a destination the server never sent data
-// for keeps its old content, a partial download keeps what arrived.
+// for keeps its old content, a partial download keeps what arrived, an
+// upload's source stays as it was.
 // The time each row took is printed, for the record.
 #include <gtest/gtest.h>
 
@@ -47,6 +48,9 @@ constexpr auto kStopAnswers = std::chrono::seconds(2);
 const std::string kOldContent = "the file as it was before the job\n";
 const std::string kNewA = PatternBytes(300000, 1);
 const std::string kNewB = PatternBytes(1000, 2);
+// More than the sockets' buffers hold, so that a server that stops reading
+// stops the upload.
+const std::string kUpload = PatternBytes(size_t{32} << 20, 3);
 constexpr size_t kBytesBeforeFault = 5000;
 
 enum class Stop { Never, OnceBytesArrived, OnceRetrSent };
@@ -66,10 +70,12 @@ struct Expected {
 struct FaultCase {
   const char* name;
   bool passive;
-  // Scripts the server for the job's downloads of "/a.bin" (then "/b.bin").
+  // Scripts the server for the job's downloads of "/a.bin" (then "/b.bin"),
+  // or its upload of "a.bin".
   std::function<void(ScriptedFtpServer&)> script;
   std::vector<Expected> records;  // a.bin, then b.bin when given
   Stop stop = Stop::Never;
+  bool upload = false;
 };
 
 const char* kOpening = "150 Opening BINARY mode data connection.\r\n";
@@ -80,6 +86,13 @@ ServerReply Download(const std::string& bytes) { return ServerReply::SendData(kO
 // The bytes, then silence with the data connection open.
 ServerReply StallAfter(const std::string& bytes) {
   ServerReply reply = ServerReply::SendData(kOpening, bytes, kComplete);
+  reply.stallAfter = true;
+  return reply;
+}
+
+// Receives nothing: silence with the data connection open.
+ServerReply StallReceiving() {
+  ServerReply reply = ServerReply::ReceiveData(kOpening, kComplete);
   reply.stallAfter = true;
   return reply;
 }
@@ -173,6 +186,19 @@ const std::vector<FaultCase>& Cases() {
          s.On("RETR", ServerReply::CloseAfter(kOpening));
        },
        {{RecordStatus::Failed, Local::Kept}}},
+      {"upload: stall mid-data", false,
+       [](ScriptedFtpServer& s) { s.On("STOR", StallReceiving()); },
+       {{RecordStatus::Failed, Local::Whole}}, Stop::Never, true},
+      {"upload: stall mid-data, Stop", false,
+       [](ScriptedFtpServer& s) { s.On("STOR", StallReceiving()); },
+       {{RecordStatus::Failed, Local::Whole}}, Stop::OnceBytesArrived, true},
+      {"upload: reset mid-data", false,
+       [](ScriptedFtpServer& s) {
+         ServerReply reply = ServerReply::ReceiveData(kOpening, "426 Connection reset.\r\n");
+         reply.resetData = true;
+         s.On("STOR", reply);
+       },
+       {{RecordStatus::Failed, Local::Whole}}, Stop::Never, true},
   };
   return cases;
 }
@@ -220,30 +246,38 @@ TEST(FaultInjectionTest, EveryFaultEndsInTimeAsAFailureAndLosesNothingOnDisk) {
         << rig.session.lastMessage;
     rig.session.SetPassive(c.passive);
 
-    // Both destinations exist: the job overwrites them.
+    // The destinations of downloads exist: the job overwrites them.
     const std::vector<std::string> names = {"a.bin", "b.bin"};
-    const std::vector<std::string> wholes = {kNewA, kNewB};
+    const std::vector<std::string> wholes =
+        c.upload ? std::vector<std::string>{kUpload} : std::vector<std::string>{kNewA, kNewB};
     ASSERT_TRUE(rig.job.openJobFile(true, false));
     ASSERT_TRUE(rig.job.writeHeader({"l", "l", "l", 0}));
     for (size_t i = 0; i < c.records.size(); ++i) {
-      WriteFile(rig.sandbox.Device(names[i]), kOldContent);
-      ASSERT_TRUE(rig.job.writeRecord(RecordKind::Download, "/" + names[i], names[i],
-                                      wholes[i].size(), 0));
+      WriteFile(rig.sandbox.Device(names[i]), c.upload ? kUpload : kOldContent);
+      ASSERT_TRUE(rig.job.writeRecord(c.upload ? RecordKind::Upload : RecordKind::Download,
+                                      "/" + names[i], names[i], wholes[i].size(), 0));
     }
-    rig.session.downloadTotal = static_cast<int64_t>(kNewA.size() + kNewB.size());
+    (c.upload ? rig.session.uploadTotal : rig.session.downloadTotal) =
+        static_cast<int64_t>(c.upload ? kUpload.size() : kNewA.size() + kNewB.size());
 
     Clock::time_point stoppedAt{};
     rig.ui.ScriptDialog("", [&](fw::Dialog& d) {
       auto& window = dynamic_cast<CTransferDlg&>(d);
       window.progress.refreshInterval = Milliseconds(0);
       if (c.stop == Stop::OnceBytesArrived) {
-        StopWhen(rig, [&window] { return window.progress.downloadedBytes > 0; }, stoppedAt);
+        StopWhen(
+            rig,
+            [&window] {
+              return window.progress.downloadedBytes > 0 || window.progress.uploadedBytes > 0;
+            },
+            stoppedAt);
       } else if (c.stop == Stop::OnceRetrSent) {
         StopWhen(
             rig,
             [&rig] {
               const auto sent = rig.server.commands();
-              return std::find(sent.begin(), sent.end(), "RETR /a.bin") != sent.end();
+              return std::find(sent.begin(), sent.end(), "RETR /a.bin") != sent.end() ||
+                     std::find(sent.begin(), sent.end(), "STOR /a.bin") != sent.end();
             },
             stoppedAt);
       }
