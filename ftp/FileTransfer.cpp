@@ -62,7 +62,7 @@ bool FileTransfer::TransferFile(const std::string& remotePath, const std::string
   const Direction direction = download ? Direction::Download : Direction::Upload;
 
   // A download opens its file without emptying it: an existing file is only
-  // emptied once the server has agreed to send the new one.
+  // cut back once the first bytes of the new one arrive (ReceiveBlocks).
   const bool existed = download && platform::PathExists(localPath);
   platform::FileHandle file;
   using Mode = platform::FileHandle::Mode;
@@ -85,8 +85,8 @@ bool FileTransfer::TransferFile(const std::string& remotePath, const std::string
     offset = 0;
   }
 
-  const bool positioned = download ? file.Truncate(offset) && file.Seek(offset) : file.Seek(offset);
-  DataOutcome outcome = positioned ? MoveData(channel, file, direction) : DataOutcome::FileError;
+  DataOutcome outcome =
+      file.Seek(offset) ? MoveData(channel, file, direction) : DataOutcome::FileError;
   progress_.Refresh();  // the display shows the file's last blocks too
   // A download's last bytes may only fail to reach the disk at closing.
   if (!file.Close() && download && outcome == DataOutcome::Completed) {
@@ -159,6 +159,16 @@ FileTransfer::DataOutcome FileTransfer::SendBlocks(DataChannel& channel,
 
 FileTransfer::DataOutcome FileTransfer::ReceiveBlocks(DataChannel& channel,
                                                       platform::FileHandle& file) {
+  // The old content from the starting position on goes only when the new
+  // content is certain: at its first bytes, or at the end of an empty file.
+  // A server that agreed to send but never did leaves the file as it was.
+  bool cutBack = false;
+  const auto cutBackOnce = [&] {
+    if (cutBack) return true;
+    cutBack = true;
+    const int64_t start = file.Position();
+    return start >= 0 && file.Truncate(start);
+  };
   size_t filled = 0;
   for (;;) {
     const std::ptrdiff_t got =
@@ -172,9 +182,11 @@ FileTransfer::DataOutcome FileTransfer::ReceiveBlocks(DataChannel& channel,
     }
     // A whole block, or the last bytes before the data ended, failed or was
     // stopped: what arrived is written before anything else happens.
-    if (filled > 0 && !file.Write(block_.data(), filled)) return DataOutcome::FileError;
+    if (filled > 0 && !(cutBackOnce() && file.Write(block_.data(), filled))) {
+      return DataOutcome::FileError;
+    }
     filled = 0;
-    if (got == 0) return DataOutcome::Completed;
+    if (got == 0) return cutBackOnce() ? DataOutcome::Completed : DataOutcome::FileError;
     if (got < 0) {
       return channel.Cancelled() ? DataOutcome::Cancelled : DataOutcome::ConnectionLost;
     }

@@ -25,10 +25,12 @@ cmake --build build-fuzz --target "${targets[@]}"
 # Per target: listings and cache scripts need no more than a few hundred bytes
 # to reach every rule, and longer inputs only make each run slower; the cache
 # script yields so many features that the entropic schedule's bookkeeping
-# took a third of the time.
+# took a third of the time. The control connection's stream needs room for a
+# line past its cap and a reply past its line limit.
 declare -A extra=(
   [listing_fuzz]="-max_len=1024"
   [remote_directory_fuzz]="-max_len=1024 -entropic=0"
+  [reply_reader_fuzz]="-max_len=9000"
 )
 
 mkdir -p build-fuzz/findings

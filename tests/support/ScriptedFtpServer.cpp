@@ -139,6 +139,12 @@ ServerReply ServerReply::CloseAfter(std::string text) {
   return reply;
 }
 
+ServerReply ServerReply::Stall(std::string text) {
+  ServerReply reply = Text(std::move(text));
+  reply.stallAfter = true;
+  return reply;
+}
+
 ServerReply ServerReply::SendData(std::string preliminary, std::string bytes,
                                   std::string completion) {
   ServerReply reply = Text(std::move(preliminary));
@@ -219,6 +225,11 @@ void ScriptedFtpServer::On(const std::string& verb, ServerReply reply) {
   script_[verb].push_back(std::move(reply));
 }
 
+void ScriptedFtpServer::SetByteAtATime(int pauseMs) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  byteAtATimePauseMs_ = pauseMs;
+}
+
 void ScriptedFtpServer::SetConnectOnPort(bool enable) {
   std::lock_guard<std::mutex> lock(mutex_);
   connectOnPort_ = enable;
@@ -274,6 +285,11 @@ bool ScriptedFtpServer::WaitReadable(int fd) const {
     if (ready < 0 || entries[1].revents != 0 || Stopping()) return false;
     return true;
   }
+}
+
+void ScriptedFtpServer::WaitUntilStopping() const {
+  pollfd entry{wakeFd_, POLLIN, 0};
+  while (!Stopping()) ::poll(&entry, 1, -1);
 }
 
 void ScriptedFtpServer::Run() {
@@ -379,8 +395,18 @@ void ScriptedFtpServer::Handle(Connection& c, const std::string& line) {
 }
 
 bool ScriptedFtpServer::WriteControl(Connection& c, const std::string& text) {
+  int pauseMs;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pauseMs = byteAtATimePauseMs_;
+  }
   std::lock_guard<std::mutex> writing(writeMutex_);
-  return WriteAll(c.fd, text);
+  if (pauseMs == 0) return WriteAll(c.fd, text);
+  for (char byte : text) {
+    if (!WriteAll(c.fd, std::string(1, byte))) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+  }
+  return true;
 }
 
 int ScriptedFtpServer::ListenPassive() {
@@ -432,7 +458,11 @@ void ScriptedFtpServer::Play(Connection& c, const ServerReply& reply) {
     if (dataFd < 0) {
       WriteControl(c, "425 Can't open data connection.\r\n");
     } else {
-      if (reply.resetData) {
+      if (reply.stallAfter) {
+        // Silent with the data connection open, after the bytes (if any).
+        if (reply.data == ServerReply::DataDirection::Send) WriteAll(dataFd, reply.dataBytes);
+        WaitUntilStopping();
+      } else if (reply.resetData) {
         if (reply.data == ServerReply::DataDirection::Send) WriteAll(dataFd, reply.dataBytes);
         linger reset{1, 0};  // close() then sends RST
         ::setsockopt(dataFd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
@@ -457,11 +487,12 @@ void ScriptedFtpServer::Play(Connection& c, const ServerReply& reply) {
         uploads_.push_back(std::move(received));
       }
       ::close(dataFd);
-      if (!reply.completionBeforeData) WriteControl(c, reply.completion);
+      if (!reply.completionBeforeData && !reply.stallAfter) WriteControl(c, reply.completion);
     }
   }
 
-  if (reply.closeAfter) c.closed = true;
+  if (reply.stallAfter) WaitUntilStopping();
+  if (reply.closeAfter || reply.stallAfter) c.closed = true;
 }
 
 }  // namespace tallow::test

@@ -48,6 +48,9 @@ struct ServerReply {
   int pauseMs = 0;
   // Close the control connection after the pieces (and the data, if any).
   bool closeAfter = false;
+  // Fall silent after the pieces (and the data bytes, if any): answer nothing
+  // more and keep every connection open until the server is destroyed.
+  bool stallAfter = false;
 
   // Data connection of a transfer command, opened after the pieces.
   DataDirection data = DataDirection::None;
@@ -71,6 +74,8 @@ struct ServerReply {
   static ServerReply Split(std::vector<std::string> pieces, int pauseMs);
   // `text` (may be empty), then the control connection is closed.
   static ServerReply CloseAfter(std::string text);
+  // `text` (a reply cut short, say), then silence (see stallAfter).
+  static ServerReply Stall(std::string text);
   // `preliminary`, then `bytes` over a data connection, then `completion`.
   static ServerReply SendData(std::string preliminary, std::string bytes, std::string completion);
   // `preliminary`, then everything the client sends over the data connection
@@ -105,6 +110,9 @@ class ScriptedFtpServer {
   void SetGreeting(ServerReply reply);
   // Queues `reply` for the next command whose verb is `verb` ("USER", "LIST").
   void On(const std::string& verb, ServerReply reply);
+  // Every reply from now on is written one byte at a time, `pauseMs` apart
+  // (0: back to whole writes).
+  void SetByteAtATime(int pauseMs);
   // Connect back while handling PORT, before the transfer command (pyftpdlib's
   // timing), instead of after the transfer command's preliminary reply.
   void SetConnectOnPort(bool enable);
@@ -137,6 +145,8 @@ class ScriptedFtpServer {
   // Waits until `fd` is readable; false when the server is stopping (the
   // destructor wakes every wait at once) or on an error.
   bool WaitReadable(int fd) const;
+  // Waits until the server is stopping.
+  void WaitUntilStopping() const;
 
   int family_ = 0;  // AF_INET or AF_INET6
   int listenFd_ = -1;
@@ -154,6 +164,7 @@ class ScriptedFtpServer {
   std::vector<std::string> commands_;
   std::vector<std::string> uploads_;
   bool connectOnPort_ = false;
+  int byteAtATimePauseMs_ = 0;
   std::string dataHost_;
   int dataPort_ = 0;
   int earlyDataFd_ = -1;      // connected at PORT time, used by the next transfer
