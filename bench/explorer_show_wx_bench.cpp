@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <wx/app.h>
-#include <wx/listctrl.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -48,11 +47,8 @@ void ShowOnScreen(fw::ListCtrl& list) {
   auto* wxList = dynamic_cast<fw::wx::WxList*>(&list);
   if (wxList == nullptr) return;
   wxTheApp->ProcessIdle();
-  if (list.GetItemCount() > 0) {
-    wxRect last;
-    wxList->window()->GetItemRect(list.GetItemCount() - 1, last);
-  }
-  wxList->window()->Update();
+  if (list.GetItemCount() > 0) wxList->ItemRect(list.GetItemCount() - 1);
+  wxList->itemWindow()->Update();
   fw::backend().DispatchPending();
 }
 

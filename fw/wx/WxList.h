@@ -1,31 +1,29 @@
 #pragma once
-// fw::ListCtrl on a wxListCtrl (the generic list on GTK).
+// fw::ListCtrl on wx: one panel that shows the Details view in a virtual
+// report list (fw::wx::ReportList) and the other three styles in a grid the
+// list draws itself (fw::wx::ItemGrid). The list keeps every item (all column
+// texts, image, state, data word) and both controls show them from there, so
+// no control copies or measures every item of a big folder, and a change of
+// style keeps the items, their selection and the focus.
 //
-// The generic list draws no state images, so each item's picture is the state
-// image and the item image side by side (fw::wx::ComposeStateAndImage), made
-// once per pair in use; a press on the left part of that picture is a press
-// on the state image. The list keeps its own copy of every item (all column
-// texts, image, state, data word): wx shows column texts only in report view,
-// and sorting must keep equal items in order.
+// Neither control draws state images, so each item's picture is the state
+// image and the item image side by side (fw::wx::ListPictures); a press on
+// the left part of that picture is a press on the state image.
 //
-// Small Icons shows as the generic list's list style (labels beside small
-// pictures); its own small-icon style puts labels under them, like Large Icons.
-//
-// In the report view the generic list measures every text it is given (for
-// its column widths), which for a folder of 100,000 files is most of the
-// fill. So there the other columns' texts go to wx only for the rows about to
-// be painted; the first column, which its type-to-find searches, goes at once.
-#include <wx/listctrl.h>
+// Selection lives in the report control while Details shows, and in the
+// rows otherwise; a change of style carries it across.
+#include <wx/panel.h>
 
-#include <map>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "fw/ListCtrl.h"
-#include "fw/wx/WxImageList.h"
+#include "fw/wx/WxListPictures.h"
+#include "fw/wx/WxListRow.h"
 
 namespace fw::wx {
+
+class ItemGrid;
+class ReportList;
 
 class WxList : public fw::ListCtrl {
  public:
@@ -34,12 +32,18 @@ class WxList : public fw::ListCtrl {
 
   using fw::ListCtrl::GetText;
 
-  wxListCtrl* window() const { return list_; }
-  // The child window that shows the items; hit tests and notifications use
-  // its client co-ordinates.
-  wxWindow* itemWindow() const { return mainWindow(); }
+  // The pane: a panel holding the control of the current style.
+  wxWindow* window() const { return panel_; }
+  // The control that shows the items now; hit tests and mouse points use its
+  // client co-ordinates.
+  wxWindow* itemWindow() const;
+  ReportList* report() const { return report_; }
+  ItemGrid* grid() const { return grid_; }
+  // Where an item shows in itemWindow()'s co-ordinates (the whole row in
+  // Details, the cell otherwise).
+  wxRect ItemRect(int index) const;
 
-  void SetEvents(ListEvents* events) override { events_ = events; }
+  void SetEvents(ListEvents* events) override;
   void SetImageList(ImageListKind kind, const ImageList* list) override;
   void SetView(ListView view) override;
   ListView GetView() const override { return view_; }
@@ -58,7 +62,7 @@ class WxList : public fw::ListCtrl {
   int GetState(int index) const override { return row(index).state; }
   void SetState(int index, int state) override;
   std::uint32_t GetData(int index) const override { return row(index).data; }
-  void SetData(int index, std::uint32_t data) override { mutableRow(index).data = data; }
+  void SetData(int index, std::uint32_t data) override { rows_.at(index).data = data; }
   bool IsSelected(int index) const override;
   void Select(int index, bool on) override;
   std::vector<int> GetSelectedItems() const override;
@@ -73,35 +77,25 @@ class WxList : public fw::ListCtrl {
   void Refresh() override;
 
  private:
-  struct Row {
-    std::vector<std::string> cells;
-    int image = 0;
-    int state = 0;
-    std::uint32_t data = 0;
-    bool columnsShown = false;  // report view: cells after the first are in wx
-  };
+  const ListRow& row(int index) const { return rows_.at(index); }
+  bool InReport() const { return view_ == ListView::Report; }
+  void UpdatePicture(int index);
+  void RowsChanged();  // count or order changed: both controls learn of it
+  // Report view: the selection and focus before a change of the rows' order
+  // or count, put back at the rows' new places (`to` maps old to new, -1: gone).
+  void CarrySelection(const std::vector<int>& selected, int focused, const std::vector<int>& to);
+  void BindReport();
 
-  const Row& row(int index) const { return rows_.at(index); }
-  Row& mutableRow(int index) { return rows_.at(index); }
-  int Picture(int image, int state);  // index of the composed picture
-  void ShowRow(int index);            // pushes a row's first text and picture to wx
-  void ShowColumnTexts(int index);    // report view: the row's other cells
-  void ShowPaintedColumnTexts();      // report view: those of the rows in sight
-  void ShowColumns();
-  void RebuildPictures();
-  void Bind();
-  wxWindow* mainWindow() const;
-
-  wxListCtrl* list_;
+  wxPanel* panel_;
   ListStyle style_;
   ListView view_;
   ListEvents* events_ = nullptr;
-  const ImageList* sources_[3] = {nullptr, nullptr, nullptr};  // Normal, Small, State
-  std::unique_ptr<wxImageList> large_, small_;
-  std::map<std::pair<int, int>, int> pictures_;
-  unsigned seenRevision_[3] = {0, 0, 0};
+  ListRows rows_;
+  ListPictures pictures_;
+  ReportList* report_;
+  ItemGrid* grid_;
   std::vector<ListColumn> columns_;
-  std::vector<Row> rows_;
+  int batch_ = 0;
 };
 
 }  // namespace fw::wx

@@ -3,7 +3,8 @@
 # tests/support/gui/with-desktop.sh): the saved split is restored and saved
 # again, the window can be shrunk to 400x300 and grown back, the title shows
 # the folder the list opened, each list style is shot at two window sizes,
-# and GTK prints no critical or warning from start to exit.
+# a folder of 3,000 files is reached and browsed from the keyboard, and GTK
+# prints no critical or warning from start to exit.
 # Usage: explorer_desktop.sh TALLOW SHOTS
 set -euo pipefail
 . "$(dirname "$0")/../support/gui/windows.sh"
@@ -26,6 +27,10 @@ printf 'read me\n' >"$device/readme.txt"
 printf '%%PDF-1.4\n' >"$device/report.pdf"
 printf '<html></html>\n' >"$device/index.html"
 ln -s "$device/Documents" "$device/docs-link"
+# A big folder, with names too long for their cells among them.
+mkdir -p "$device/Many"
+for i in $(seq -w 1 3000); do : >"$device/Many/file $i.txt"; done
+: >"$device/Many/a name far too long to be shown whole in the list's cells.txt"
 export TALLOW_DEVICE_ROOT=$device XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export NO_AT_BRIDGE=1
 settings=$XDG_CONFIG_HOME/tallow/settings.ini
@@ -132,6 +137,22 @@ for style in 32814:large-icons 32815:small-icons 59410:list 59411:details; do
   shot "${style#*:}-local-1280x800"
   quit
 done
+
+# 3. The big folder in List, reached and driven from the keyboard: typing
+# the start of a name goes to it, Return opens it, End goes to the last file.
+start 59410
+open_my_computer
+xdotool type --delay 60 Many
+xdotool key Return
+check "typing \"Many\" and Return opens the folder" eventually 5 title_is 'Tallow - \Many\'
+echo "     (title \"$(title)\")"
+shot many-list-top
+xdotool key End
+sleep 0.5
+shot many-list-end
+size 400 300
+shot many-list-400x300
+quit
 
 if grep -E 'Gtk-(CRITICAL|WARNING)' "$work/stderr.txt"; then
   fail "GTK printed criticals or warnings"

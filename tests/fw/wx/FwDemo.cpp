@@ -603,12 +603,10 @@ class DemoApp : public fw::Application, public fw::CommandTarget {
   }
 
   void CheckListCheckBoxClick() {
-    auto* wxList = static_cast<fw::wx::WxList*>(list_)->window();
-    wxRect rect;
-    wxList->GetItemRect(4, rect, wxLIST_RECT_LABEL);
-    // Item rectangles count from the list's top, points from its item area's.
-    wxWindow* items = static_cast<fw::wx::WxList*>(list_)->itemWindow();
-    const int y = rect.y + rect.height / 2 - items->GetPosition().y;
+    auto* wxList = static_cast<fw::wx::WxList*>(list_);
+    const wxRect rect = wxList->ItemRect(4);
+    wxWindow* items = wxList->itemWindow();
+    const int y = rect.y + rect.height / 2;
     const bool clicked = ClickFirstStatePoint(items, y, [&](int x, int py) {
       const auto hit = list_->HitTest({x, py});
       return hit.index == 4 && hit.where == fw::ListHit::StateIcon;

@@ -1,5 +1,5 @@
 // Where the wx list puts an item's label against its picture, in each view
-// style, read back from the control after it laid the items out: beside the
+// style, read back from the list's hit test after it laid the items out: beside the
 // picture in Small Icons and List, close under it in Large Icons. The items
 // carry a state image, as the explorer's do, so each picture is wider than
 // it is high. Runs under a virtual X display.
@@ -7,7 +7,6 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
-#include <wx/listctrl.h>
 
 #include <memory>
 #include <string>
@@ -44,13 +43,12 @@ class ListGeometryTest : public ::testing::Test {
   }
 
   // The picture's and the label's boxes, as the list's own hit test tells
-  // them apart over every point of the item (the generic control gives out
-  // only the whole item's rectangle outside the report view).
+  // them apart over every point of the item's cell.
   ItemGeometry Geometry(fw::ListView view, int index) {
     list_->SetView(view);
     wxTheApp->ProcessIdle();
-    wxRect item;
-    EXPECT_TRUE(list_->window()->GetItemRect(index, item));
+    const wxRect item = list_->ItemRect(index);
+    EXPECT_FALSE(item.IsEmpty());
     ItemGeometry g;
     for (int y = item.GetTop(); y <= item.GetBottom(); ++y) {
       for (int x = item.GetLeft(); x <= item.GetRight(); ++x) {
