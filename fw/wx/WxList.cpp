@@ -66,6 +66,8 @@ WxList::WxList(wxWindow* parent, const ListStyle& style)
     e.Skip();
   });
   BindReport();
+  TrackFocus(grid_);
+  TrackFocus(report_->itemWindow());
 }
 
 WxList::~WxList() {
@@ -132,6 +134,18 @@ void WxList::BindReport() {
   });
 }
 
+void WxList::TrackFocus(wxWindow* control) {
+  control->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+    e.Skip();
+    focusInside_ = true;
+  });
+  control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+    e.Skip();
+    wxWindow* next = e.GetWindow();
+    if (next != nullptr && panel_ != nullptr && !panel_->IsDescendant(next)) focusInside_ = false;
+  });
+}
+
 void WxList::SetImageList(ImageListKind kind, const ImageList* list) {
   pictures_.SetSource(kind, list);
   if (report_ != nullptr) report_->SetImageList(nullptr, wxIMAGE_LIST_SMALL);
@@ -162,7 +176,7 @@ void WxList::SetView(ListView view) {
     return;
   }
   // The selection and focus go over to the control of the new style.
-  const bool hadFocus = HasFocus();
+  const bool hadFocus = focusInside_ || HasFocus();
   std::vector<int> selected;
   int focused = -1;
   if (wasReport) {

@@ -85,6 +85,7 @@ class WxList : public fw::ListCtrl {
   // or count, put back at the rows' new places (`to` maps old to new, -1: gone).
   void CarrySelection(const std::vector<int>& selected, int focused, const std::vector<int>& to);
   void BindReport();
+  void TrackFocus(wxWindow* control);
 
   wxPanel* panel_;
   ListStyle style_;
@@ -96,6 +97,10 @@ class WxList : public fw::ListCtrl {
   ItemGrid* grid_;
   std::vector<ListColumn> columns_;
   int batch_ = 0;
+  // The keyboard focus is in the list, or was when it left for no other
+  // window of the program (a menu, another program): a change of style hands
+  // it to the new control even while a menu has it.
+  bool focusInside_ = false;
 };
 
 }  // namespace fw::wx

@@ -4,9 +4,10 @@
 # from the menus (Ftp > Log In > "Login Directly"), browsed in the list; two
 # files and a folder ticked, copied (Ctrl+C), pasted (Ctrl+V) into a local
 # folder, the Transfer window started, and the files found there byte for
-# byte. Then the edit commands on both sides: a rename (Edit > Rename, the
-# new name typed in place), a ticked file deleted from the tool bar with its
-# confirmation answered, and a New Folder on the server named in the "Enter
+# byte, the server folder shown in each list style on the way. Then the edit
+# commands on both sides: a rename (Edit > Rename, the new name typed in
+# place), a ticked file deleted from the tool bar with its confirmation
+# answered, and a New Folder on the server named in the "Enter
 # folder name" dialog (an empty name refused first); each checked on disk and
 # by the rows the list shows.
 # Usage: explorer_ftp_desktop.sh TALLOW SHOTS
@@ -113,6 +114,27 @@ case "$(xdotool getwindowname "$window")" in
   *"/pub"*) ok "browsing reached /pub ($(xdotool getwindowname "$window"))" ;;
   *) fail "browsing reached /pub ($(xdotool getwindowname "$window"), logged in as: $title)" ;;
 esac
+
+# The server folder in each list style (View menu, by keyboard: the style
+# items follow "Toolbar"), then back to Details for the rows below.
+view_style() {  # view_style N: the Nth style item (1 Large Icons .. 4 Details)
+  click 104 12
+  sleep 0.6
+  for _ in $(seq 0 "$1"); do xdotool key Down; done
+  xdotool key Return
+  sleep 1
+}
+previous=$shots/ftp-03-pub.png
+for style in 1:large-icons 2:small-icons 3:list 4:details; do
+  view_style "${style%%:*}"
+  shot "ftp-03-pub-${style#*:}"
+  if [ "$(compare -metric AE "$previous" "$shots/ftp-03-pub-${style#*:}.png" null: 2>&1 || true)" != 0 ]; then
+    ok "the server folder shows in ${style#*:}"
+  else
+    fail "the server folder shows in ${style#*:} (the window did not change)"
+  fi
+  previous=$shots/ftp-03-pub-${style#*:}.png
+done
 
 # Tick "docs", "one.txt" and "two.bin" (rows 0 to 2) by their check boxes; Copy.
 for r in 0 1 2; do click 11 "$(row $r)"; sleep 0.3; done
