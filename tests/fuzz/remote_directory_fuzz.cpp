@@ -94,11 +94,15 @@ std::string FolderOf(uint8_t pick) {
   return "/f" + std::to_string(pick % 40);
 }
 
-// The cache key as the cache compares it: without a leading and a trailing "/".
-std::string_view Bare(std::string_view path) {
-  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
-  if (!path.empty() && path.back() == '/') path.remove_suffix(1);
-  return path;
+// The folder as the cache tells folders apart: a "/" at either end does not
+// count, and neither does a second one there ("pub//" is "pub", as it is on
+// the server); the root is "".
+std::string Bare(std::string_view path) {
+  for (int pass = 0; pass < 2; ++pass) {
+    if (path.size() > (pass == 0 ? 1u : 0u) && path.front() == '/') path.remove_prefix(1);
+    if (path.size() > (pass == 0 ? 1u : 0u) && path.back() == '/') path.remove_suffix(1);
+  }
+  return std::string(path);
 }
 
 // Slot regions lie inside the store and never overlap.
@@ -169,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (server.lists != listsBefore) {
           if (length > 0) FUZZ_CHECK(listing == server.sent);
           if (!app.cancel.Requested() && !listing.empty())
-            fetched[std::string(Bare(folder))] = listing;
+            fetched[Bare(folder)] = listing;
         } else if (length > 0) {
           const auto known = fetched.find(Bare(folder));
           FUZZ_CHECK(known != fetched.end() && known->second == listing);
@@ -194,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           directory.RemoteFileExists(path);
         }
         if (server.lists != listsBefore && !app.cancel.Requested() && !server.sent.empty())
-          fetched[std::string(Bare(tallow::SplitRemotePath(path).folder))] = server.sent;
+          fetched[Bare(tallow::SplitRemotePath(path).folder)] = server.sent;
         break;
       }
       case 6:
