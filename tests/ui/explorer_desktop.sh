@@ -3,8 +3,9 @@
 # tests/support/gui/with-desktop.sh): the saved split is restored and saved
 # again, the window can be shrunk to 400x300 and grown back, the title shows
 # the folder the list opened, each list style is shot at two window sizes,
-# a folder of 3,000 files is reached and browsed from the keyboard, and GTK
-# prints no critical or warning from start to exit.
+# a folder of 3,000 files is reached and browsed from the keyboard and a file
+# in it renamed in place, and GTK prints no critical or warning from start to
+# exit.
 # Usage: explorer_desktop.sh TALLOW SHOTS
 set -euo pipefail
 . "$(dirname "$0")/../support/gui/windows.sh"
@@ -80,6 +81,13 @@ size() {  # size W H: the window's client size
 geometry() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 geometry_is() { test "$(geometry)" = "$1"; }
 title() { xdotool getwindowname "$window"; }
+# A click at client co-ordinates of the window (inside its decorations).
+click() {
+  local x y
+  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+  xdotool mousemove $((x + $1)) $((y + $2)) click 1
+}
 title_is() { test "$(title)" = "$1"; }
 client_is_800x600_less_decorations() {
   local client
@@ -152,6 +160,25 @@ sleep 0.5
 shot many-list-end
 size 400 300
 shot many-list-400x300
+# Rename in place in the list: the first file (the long name) picked with
+# the mouse, Edit > Rename, the new name typed over the old one.
+size 800 600
+xdotool key Home
+click 60 231
+sleep 0.5
+click 60 12
+sleep 0.6
+click 90 189
+sleep 0.8
+xdotool key ctrl+a
+xdotool type --delay 20 "renamed in the list.txt"
+shot many-list-renaming
+xdotool key Return
+renamed() { test -e "$device/Many/renamed in the list.txt"; }
+check "Edit > Rename in List renames the file on disk" eventually 5 renamed
+check "and the old name is gone" test ! -e "$device/Many/a name far too long to be shown whole in the list's cells.txt"
+sleep 1
+shot many-list-renamed
 quit
 
 if grep -E 'Gtk-(CRITICAL|WARNING)' "$work/stderr.txt"; then
