@@ -87,6 +87,11 @@ void ItemGrid::RowsChanged() {
   Refresh();
 }
 
+void ItemGrid::LabelsChanged() {
+  dirty_ = true;
+  Refresh();
+}
+
 void ItemGrid::RefreshRow(int index) {
   if (dirty_) return;  // all of it is drawn afresh anyway
   const wxRect cell = ItemRect(index);
@@ -172,6 +177,7 @@ void ItemGrid::ScrollTo(int lane) {
   EnsureLayout();
   lane = std::clamp(lane, 0, std::max(0, layout_.lanes - layout_.lanesInSight));
   if (lane == firstLane_) return;
+  if (editor_ != nullptr) FinishEdit(true);  // the name is where it was typed no more
   firstLane_ = lane;
   UpdateScrollbar();
   Refresh();

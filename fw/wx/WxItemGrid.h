@@ -40,7 +40,10 @@ class ItemGrid : public wxWindow {
   void RowsChanged();
   // Every row went: back to the start, no focus.
   void Clear();
-  // One row changed its text, picture or selection.
+  // A name changed: the cells may need another width (a label being edited
+  // stays open).
+  void LabelsChanged();
+  // One row changed its picture or selection.
   void RefreshRow(int index);
 
   int focused() const { return focused_; }

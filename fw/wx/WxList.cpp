@@ -320,7 +320,7 @@ void WxList::SetText(int index, int column, const std::string& text) {
   if (InReport())
     report_->RefreshItem(index);
   else if (column == 0)
-    grid_->RowsChanged();  // a longer name may widen the cells
+    grid_->LabelsChanged();
 }
 
 void WxList::SetImage(int index, int image) {
