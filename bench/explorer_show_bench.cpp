@@ -6,13 +6,12 @@
 // list, without the toolkit's drawing.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
 
 #include "app/CBrindleApp.h"
+#include "bench/BigFolder.h"
 #include "fw/Backend.h"
 #include "fw/headless/HeadlessBackend.h"
 #include "ftp/FtpSession.h"
@@ -27,20 +26,6 @@ using tallow::test::RealFtpServer;
 
 constexpr int kLocalFiles = 100000;
 constexpr int kRemoteEntries = 10000;
-
-// Empty files with a few common endings, as a download folder has them.
-std::string FileName(int i) {
-  static const char* const kEndings[] = {".txt", ".pdf", ".jpg", ".tar.gz", ".c", ".html"};
-  return "file" + std::to_string(i) + kEndings[i % 6];
-}
-
-void MakeEmptyFiles(const std::string& folder, int count) {
-  tallow::test::MakeFolders(folder);
-  for (int i = 0; i < count; ++i) {
-    const int fd = ::open((folder + "/" + FileName(i)).c_str(), O_CREAT | O_WRONLY, 0644);
-    if (fd >= 0) ::close(fd);
-  }
-}
 
 struct Explorer {
   tallow::test::Sandbox sandbox;
@@ -63,7 +48,7 @@ struct Explorer {
 
 void BM_ShowLocalFolderOf100000Files(benchmark::State& state) {
   Explorer e;
-  MakeEmptyFiles(e.sandbox.Device("Big"), kLocalFiles);
+  tallow::bench::MakeBigFolder(e.sandbox.Device("Big"), kLocalFiles);
   tallow::CBrindleListView& list = e.explorer->listView();
   for (auto _ : state) {
     list.pathParts = {"", "Big"};
@@ -80,7 +65,7 @@ void BM_ShowFtpFolderOf10000Entries(benchmark::State& state) {
     return state.SkipWithError(why.c_str());
   Explorer e;
   RealFtpServer server(kind);
-  MakeEmptyFiles(server.root() + "/big", kRemoteEntries);
+  tallow::bench::MakeBigFolder(server.root() + "/big", kRemoteEntries);
   server.HandRootToServerUser();
   if (!e.app->ftpSession->LogIn("127.0.0.1", server.port(), RealFtpServer::kUser,
                                 RealFtpServer::kPassword))

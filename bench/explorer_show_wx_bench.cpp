@@ -3,8 +3,6 @@
 // wx list, its layout and its first paint. Needs a display; run it under
 // xvfb-run (bench/README.md's recipe, or `xvfb-run -a explorer_show_wx_bench`).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <wx/app.h>
 #include <wx/utils.h>
 
@@ -14,6 +12,7 @@
 
 #include "app/CBrindleApp.h"
 #include "app/Hints.h"
+#include "bench/BigFolder.h"
 #include "fw/Application.h"
 #include "fw/Backend.h"
 #include "fw/wx/RunApplication.h"
@@ -25,19 +24,6 @@
 namespace {
 
 constexpr int kLocalFiles = 100000;
-
-std::string FileName(int i) {
-  static const char* const kEndings[] = {".txt", ".pdf", ".jpg", ".tar.gz", ".c", ".html"};
-  return "file" + std::to_string(i) + kEndings[i % 6];
-}
-
-void MakeEmptyFiles(const std::string& folder, int count) {
-  tallow::test::MakeFolders(folder);
-  for (int i = 0; i < count; ++i) {
-    const int fd = ::open((folder + "/" + FileName(i)).c_str(), O_CREAT | O_WRONLY, 0644);
-    if (fd >= 0) ::close(fd);
-  }
-}
 
 // Set by the application once the message loop runs.
 tallow::Explorer* explorer = nullptr;
@@ -128,7 +114,7 @@ class BenchApplication : public fw::Application {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   tallow::test::Sandbox sandbox;
-  MakeEmptyFiles(sandbox.Device("Big"), kLocalFiles);
+  tallow::bench::MakeBigFolder(sandbox.Device("Big"), kLocalFiles);
   BenchApplication application;
   return fw::wx::RunApplication(application, argc, argv);
 }
