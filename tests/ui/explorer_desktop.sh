@@ -4,8 +4,8 @@
 # again, the window can be shrunk to 400x300 and grown back, the title shows
 # the folder the list opened, each list style is shot at two window sizes,
 # a folder of 3,000 files is reached and browsed from the keyboard and a file
-# in it renamed in place, and GTK prints no critical or warning from start to
-# exit.
+# in it renamed in place, files ticked from the keyboard in Large Icons are
+# deleted, and GTK prints no critical or warning from start to exit.
 # Usage: explorer_desktop.sh TALLOW SHOTS
 set -euo pipefail
 . "$(dirname "$0")/../support/gui/windows.sh"
@@ -179,6 +179,30 @@ check "Edit > Rename in List renames the file on disk" eventually 5 renamed
 check "and the old name is gone" test ! -e "$device/Many/a name far too long to be shown whole in the list's cells.txt"
 sleep 1
 shot many-list-renamed
+quit
+
+# 4. Ticking from the keyboard in Large Icons: "index" typed goes to
+# index.html, Shift+Right takes readme.txt into the selection, and letting go
+# of Shift ticks both; Delete from the tool bar (its question answered) then
+# deletes exactly those two.
+start 32814
+open_my_computer
+xdotool type --delay 60 index
+xdotool key shift+Right
+sleep 0.5
+shot large-icons-ticked
+click 324 45
+if box=$(wait_window 5 --name '^Tallow$' | head -1); then
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  xdotool key Return
+else
+  fail "Delete asks first"
+fi
+gone() { test ! -e "$device/index.html" -a ! -e "$device/readme.txt"; }
+check "the two files ticked in Large Icons are deleted" eventually 5 gone
+check "and the one next to them stays" test -e "$device/report.pdf"
+sleep 0.5
+shot large-icons-deleted
 quit
 
 if grep -E 'Gtk-(CRITICAL|WARNING)' "$work/stderr.txt"; then
