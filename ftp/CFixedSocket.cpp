@@ -1,6 +1,5 @@
 #include "ftp/CFixedSocket.h"
 
-#include "platform/FileSend.h"
 #include "platform/HostLookup.h"
 #include "platform/IpAddress.h"
 
@@ -208,35 +207,6 @@ std::ptrdiff_t CFixedSocket::Send(const void* buffer, size_t length) {
     if (!WaitOnce(Readiness::Writable, waits)) return -1;
   }
   return static_cast<std::ptrdiff_t>(length);
-}
-
-std::optional<std::ptrdiff_t> CFixedSocket::SendFromFile(const platform::FileHandle& file,
-                                                         int64_t offset, size_t length) {
-  BlockingCall call(*this);
-  if (!call.entered()) return -1;
-  size_t sent = 0;
-  int waits = 0;
-  while (sent < length) {
-    const platform::FileSendResult result =
-        platform::SendFileBytes(file, offset + static_cast<int64_t>(sent), length - sent, socket_);
-    switch (result.status) {
-      case platform::FileSendStatus::Done:
-        if (result.count == 0) return static_cast<std::ptrdiff_t>(sent);  // the file ends here
-        sent += result.count;
-        waits = 0;  // the peer is taking data: only fruitless waits count
-        continue;
-      case platform::FileSendStatus::Refused:
-        if (sent == 0) return std::nullopt;
-        return static_cast<std::ptrdiff_t>(sent);
-      case platform::FileSendStatus::Failed:
-        failure_ = Failure::Socket;
-        return -1;
-      case platform::FileSendStatus::WouldBlock:
-        break;
-    }
-    if (!WaitOnce(Readiness::Writable, waits)) return -1;
-  }
-  return static_cast<std::ptrdiff_t>(sent);
 }
 
 }  // namespace tallow

@@ -5,17 +5,12 @@
 // after a number of fruitless waits (thirty one-second waits by default), or
 // at once when the cancel token they were given is set.
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ftp/DispatchingWait.h"
 #include "platform/Socket.h"
-
-namespace platform {
-class FileHandle;
-}
 
 namespace tallow {
 
@@ -65,12 +60,6 @@ class CFixedSocket {
   std::ptrdiff_t Receive(void* buffer, size_t length);
   // Sends all `length` bytes: returns `length`, 0 for an empty buffer, -1 on failure.
   std::ptrdiff_t Send(const void* buffer, size_t length);
-  // Sends up to `length` bytes of `file` from `offset` straight from the file
-  // (sendfile, no copy through this process): the count sent, fewer only
-  // where the file ends; -1 on failure. Nothing when the system refuses to
-  // send from this file at `offset`: the caller sends those bytes itself.
-  std::optional<std::ptrdiff_t> SendFromFile(const platform::FileHandle& file, int64_t offset,
-                                             size_t length);
 
   std::optional<std::string> LocalAddress() const { return socket_.LocalAddress(); }
   std::optional<int> LocalPort() const { return socket_.LocalPort(); }

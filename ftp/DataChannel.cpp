@@ -179,12 +179,6 @@ bool DataChannel::Send(const char* bytes, size_t count) {
   return data_.Send(bytes, count) == static_cast<std::ptrdiff_t>(count);
 }
 
-std::optional<std::ptrdiff_t> DataChannel::SendFromFile(const platform::FileHandle& file,
-                                                        int64_t offset, size_t count) {
-  if (Cancelled()) return -1;
-  return data_.SendFromFile(file, offset, count);
-}
-
 bool DataChannel::Finish(bool abandoned) {
   if (!open_) return false;
   open_ = false;

@@ -18,7 +18,6 @@
 // connection are read to their end.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "ftp/CFixedSocket.h"
@@ -56,11 +55,6 @@ class DataChannel {
   std::ptrdiff_t Receive(char* buffer, size_t capacity);
   // All `count` bytes, or false on a failure or Stop.
   bool Send(const char* bytes, size_t count);
-  // Up to `count` bytes of `file` from `offset`, sent from the file itself:
-  // the count sent (fewer only where the file ends), -1 on a failure or Stop,
-  // nothing when the file cannot be sent that way (CFixedSocket::SendFromFile).
-  std::optional<std::ptrdiff_t> SendFromFile(const platform::FileHandle& file, int64_t offset,
-                                             size_t count);
   CFixedSocket::Failure streamFailure() const { return data_.failure(); }
   bool Cancelled() const;
 

@@ -118,29 +118,7 @@ FileTransfer::DataOutcome FileTransfer::MoveData(DataChannel& channel, platform:
                                                  Direction direction) {
   block_.resize(kBlockSize);
   if (direction == Direction::Download) return ReceiveBlocks(channel, file);
-  if (std::optional<DataOutcome> outcome = SendFromFile(channel, file)) return *outcome;
   return SendBlocks(channel, file);
-}
-
-std::optional<FileTransfer::DataOutcome> FileTransfer::SendFromFile(DataChannel& channel,
-                                                                    platform::FileHandle& file) {
-  int64_t position = file.Position();
-  if (position < 0) return DataOutcome::FileError;
-  for (;;) {
-    if (channel.Cancelled()) return DataOutcome::Cancelled;
-    const std::optional<std::ptrdiff_t> sent = channel.SendFromFile(file, position, block_.size());
-    if (!sent) {
-      // Refused: the block loop goes on from the first byte not sent.
-      if (!file.Seek(position)) return DataOutcome::FileError;
-      return std::nullopt;
-    }
-    if (*sent == 0) return DataOutcome::Completed;  // the end of the file, as it is now
-    if (*sent < 0) {
-      return channel.Cancelled() ? DataOutcome::Cancelled : DataOutcome::ConnectionLost;
-    }
-    position += *sent;
-    progress_.Moved(*sent, Direction::Upload);
-  }
 }
 
 FileTransfer::DataOutcome FileTransfer::SendBlocks(DataChannel& channel,

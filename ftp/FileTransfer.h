@@ -12,7 +12,6 @@
 // message: a failure leaves its reason in the session's lastMessage.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,10 +71,6 @@ class FileTransfer {
   // Block by block until the end of the data, a failure or Stop. Progress
   // and the Stop check come at least once per block.
   DataOutcome MoveData(DataChannel& channel, platform::FileHandle& file, Direction direction);
-  // An upload sent from the file by the kernel, from the file's position;
-  // nothing when the system refuses that, with the file positioned at the
-  // first byte not sent.
-  std::optional<DataOutcome> SendFromFile(DataChannel& channel, platform::FileHandle& file);
   // An upload read into the block and sent from there.
   DataOutcome SendBlocks(DataChannel& channel, platform::FileHandle& file);
   // A download: what arrives is gathered into whole blocks, each written to

@@ -8,8 +8,6 @@
 
 namespace platform {
 
-struct FileSendAccess;
-
 class FileHandle {
  public:
   enum class Mode {
@@ -52,8 +50,6 @@ class FileHandle {
   int error() const { return error_; }
 
  private:
-  friend struct FileSendAccess;  // sendfile needs the descriptor (FileSend.cpp)
-
   bool Fail(int error);
   bool FailAndClose(int error);
 

@@ -11,8 +11,6 @@
 
 namespace platform {
 
-struct FileSendAccess;
-
 enum class IoStatus {
   Done,        // the call did its work (count says how much)
   WouldBlock,  // nothing can be done right now; wait and try again
@@ -84,8 +82,6 @@ class Socket {
   int error() const { return error_; }
 
  private:
-  friend struct FileSendAccess;  // sendfile needs the descriptor (FileSend.cpp)
-
   void RememberError();  // error_ = errno
 
   int fd_ = -1;

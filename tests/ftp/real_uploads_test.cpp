@@ -1,8 +1,7 @@
-// The two ways an upload sends a file against real servers, in active and
-// passive mode: straight from the file (sendfile) and, where the system
-// refuses that, through the block loop. Each must deliver the file as it is
-// while it is sent, from a resume offset, through a refusal that comes in the
-// middle, and stop on Stop.
+// An upload against real servers, in active and passive mode, block by
+// block: it must deliver the file as it is while it is sent (grown or cut
+// short after the first block), send only the rest from a resume offset, and
+// stop on Stop within a block.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +11,6 @@
 
 #include "ftp/FileTransfer.h"
 #include "ftp/TransferProgress.h"
-#include "platform/FileSend.h"
 #include "tests/ftp/PatternBytes.h"
 #include "tests/ftp/RealServerFixture.h"
 #include "tests/support/TempFolder.h"
@@ -23,31 +21,24 @@ namespace {
 using Kind = RealFtpServer::Kind;
 constexpr size_t kBlock = FileTransfer::kBlockSize;
 
-struct UploadPath {
+struct UploadSetting {
   Kind kind;
   bool passive;
-  bool refused;  // the system refuses to send from files: the block loop runs
 };
 
-std::string UploadPathName(const ::testing::TestParamInfo<UploadPath>& info) {
+std::string UploadSettingName(const ::testing::TestParamInfo<UploadSetting>& info) {
   return std::string(RealFtpServer::Name(info.param.kind)) +
-         (info.param.passive ? "_passive" : "_active") +
-         (info.param.refused ? "_blockLoop" : "_fromFile");
+         (info.param.passive ? "_passive" : "_active");
 }
 
-class RealUploadPathTest : public RealServerBase, public ::testing::WithParamInterface<UploadPath> {
+class RealUploadTest : public RealServerBase, public ::testing::WithParamInterface<UploadSetting> {
  protected:
   void SetUp() override {
     StartServer(GetParam().kind);
     if (!server) return;
     session.SetPassive(GetParam().passive);
-    platform::RefuseFileSendForTesting(GetParam().refused);
     LogIn();
     progress.refreshInterval = std::chrono::milliseconds(0);  // the hook runs per block
-  }
-  void TearDown() override {
-    platform::RefuseFileSendForTesting(false);
-    RealServerBase::TearDown();
   }
 
   // Runs `change` once, when the first block has gone out.
@@ -69,7 +60,7 @@ class RealUploadPathTest : public RealServerBase, public ::testing::WithParamInt
   FileTransfer transfer{session, progress};
 };
 
-TEST_P(RealUploadPathTest, TheFileArrivesAsItIsWhileItIsSent) {
+TEST_P(RealUploadTest, TheFileArrivesAsItIsWhileItIsSent) {
   struct Case {
     const char* what;
     std::function<void(const std::string& path)> change;  // after the first block
@@ -94,7 +85,7 @@ TEST_P(RealUploadPathTest, TheFileArrivesAsItIsWhileItIsSent) {
   }
 }
 
-TEST_P(RealUploadPathTest, AResumedUploadSendsTheRestFromTheOffset) {
+TEST_P(RealUploadTest, AResumedUploadSendsTheRestFromTheOffset) {
   WriteFile(sandbox.Device("up.bin"), content);
   const size_t there = 2 * kBlock + 77;  // not on a block boundary
   WriteFile(Served("up.bin"), content.substr(0, there));
@@ -105,16 +96,7 @@ TEST_P(RealUploadPathTest, AResumedUploadSendsTheRestFromTheOffset) {
   EXPECT_EQ(progress.uploadedBytes, static_cast<int64_t>(content.size() - there));
 }
 
-TEST_P(RealUploadPathTest, ARefusalInTheMiddleHandsTheRestToTheBlockLoop) {
-  WriteFile(sandbox.Device("up.bin"), content);
-  AfterFirstBlock([] { platform::RefuseFileSendForTesting(true); });
-
-  ASSERT_EQ(Upload(), TransferResult::Moved) << session.lastMessage;
-  EXPECT_TRUE(OnServer() == content);
-  EXPECT_EQ(progress.uploadedBytes, static_cast<int64_t>(content.size()));
-}
-
-TEST_P(RealUploadPathTest, StopEndsTheUploadWithinABlock) {
+TEST_P(RealUploadTest, StopEndsTheUploadWithinABlock) {
   WriteFile(sandbox.Device("up.bin"), PatternBytes(64 * kBlock, 12));
   AfterFirstBlock([this] { app.cancel.Request(); });  // Stop
 
@@ -126,13 +108,11 @@ TEST_P(RealUploadPathTest, StopEndsTheUploadWithinABlock) {
   EXPECT_EQ(session.lastMessage.rfind("200", 0), 0u) << session.lastMessage;
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, RealUploadPathTest,
-                         ::testing::Values(UploadPath{Kind::Vsftpd, false, false},
-                                           UploadPath{Kind::Vsftpd, true, false},
-                                           UploadPath{Kind::Vsftpd, false, true},
-                                           UploadPath{Kind::Vsftpd, true, true},
-                                           UploadPath{Kind::Pyftpdlib, true, false}),
-                         UploadPathName);
+INSTANTIATE_TEST_SUITE_P(Servers, RealUploadTest,
+                         ::testing::Values(UploadSetting{Kind::Vsftpd, false},
+                                           UploadSetting{Kind::Vsftpd, true},
+                                           UploadSetting{Kind::Pyftpdlib, true}),
+                         UploadSettingName);
 
 }  // namespace
 }  // namespace tallow::test
