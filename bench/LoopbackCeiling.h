@@ -1,13 +1,16 @@
 #pragma once
 // The most a loopback TCP connection carries on this machine: a file moved
 // from one tmpfs file to another over one connection, with no protocol, the
-// sender pushing it with sendfile and the receiver writing what arrives in
-// large blocks. The transfer comparison times it in the same run as the FTP
-// tools, so each tool's time can be read as a fraction of this ceiling.
+// receiver writing what arrives in large blocks. The sender pushes the file
+// with sendfile or reads it into a block and sends that; on one machine the
+// second can be the faster, as the receiver then copies bytes still in the
+// cache. The transfer comparison times both in the same run as the FTP tools
+// and reads each tool's time as a fraction of the faster.
 #include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,9 +22,38 @@
 
 namespace bench {
 
+enum class Sender { FromFile, Blocks };
+
+// Sends all of `in` to `out`: "" or an error text.
+inline std::string SendWhole(int in, int out, off_t size, Sender way) {
+  if (way == Sender::FromFile) {
+    off_t offset = 0;
+    while (offset < size) {
+      if (sendfile(out, in, &offset, static_cast<size_t>(size - offset)) <= 0) {
+        return "sendfile failed";
+      }
+    }
+    return "";
+  }
+  std::vector<char> block(1 << 20);
+  for (;;) {
+    const ssize_t got = read(in, block.data(), block.size());
+    if (got == 0) return "";
+    if (got < 0) return "reading failed";
+    for (ssize_t sent = 0; sent < got;) {
+      const ssize_t count = send(out, block.data() + sent, static_cast<size_t>(got - sent), 0);
+      if (count <= 0) return "send failed";
+      sent += count;
+    }
+  }
+}
+
 // Copies the file at `from` to `to` over a fresh loopback connection; returns
-// an error text, or "" when every byte arrived.
-inline std::string MoveOverLoopback(const std::string& from, const std::string& to) {
+// an error text, or "" when every byte arrived. The sender runs on core
+// `senderCore` when it is 0 or above (it stands for the server, which the
+// comparison keeps to a core of its own), else anywhere.
+inline std::string MoveOverLoopback(const std::string& from, const std::string& to, Sender way,
+                                    int senderCore = -1) {
   // A receiver that gives up must end the sender with an error, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
   const int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -38,6 +70,12 @@ inline std::string MoveOverLoopback(const std::string& from, const std::string& 
 
   std::string sendError;
   std::thread sender([&] {
+    if (senderCore >= 0) {
+      cpu_set_t cores;
+      CPU_ZERO(&cores);
+      CPU_SET(senderCore, &cores);
+      sched_setaffinity(0, sizeof cores, &cores);
+    }
     const int in = open(from.c_str(), O_RDONLY);
     const int out = socket(AF_INET, SOCK_STREAM, 0);
     struct stat info {};
@@ -45,13 +83,7 @@ inline std::string MoveOverLoopback(const std::string& from, const std::string& 
         connect(out, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
       sendError = "cannot start sending";
     } else {
-      off_t offset = 0;
-      while (offset < info.st_size) {
-        if (sendfile(out, in, &offset, static_cast<size_t>(info.st_size - offset)) <= 0) {
-          sendError = "sendfile failed";
-          break;
-        }
-      }
+      sendError = SendWhole(in, out, info.st_size, way);
     }
     if (in >= 0) close(in);
     if (out >= 0) close(out);

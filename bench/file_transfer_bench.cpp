@@ -4,12 +4,14 @@
 // logs in, moves the file and logs out, as each peer's command does. The same
 // run also times the raw ceiling: the same file moved over one loopback
 // connection with no protocol at all (bench/LoopbackCeiling.h), so each tool
-// can be read as a fraction of it. Put TMPDIR on tmpfs (/dev/shm) so that the
+// can be read as a fraction of it. The server runs on one core, the clients
+// (and the ceiling's receiver) on the other. Put TMPDIR on tmpfs (/dev/shm) so that the
 // disk does not decide the result; bench/transfer_compare.sh does that, runs
 // the repetitions and prints medians and ratios.
 //
 // TALLOW_BENCH_FILE_MIB sets the file size (default 1024).
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "bench/LoopbackCeiling.h"
 #include "app/CBrindleApp.h"
@@ -41,6 +44,23 @@ int64_t SizeOf(const std::string& posixPath) {
   return ::stat(posixPath.c_str(), &st) == 0 ? st.st_size : -1;
 }
 
+// Whether the server gets a core of its own and the clients the other, as
+// two machines would (TALLOW_BENCH_SPLIT=0 turns it off). Left to the
+// scheduler, the two sides of a loopback transfer sometimes share one core,
+// which made single runs up to twice as slow for every tool alike.
+bool SplitCores() {
+  const char* split = std::getenv("TALLOW_BENCH_SPLIT");
+  return std::thread::hardware_concurrency() >= 2 && !(split != nullptr && split[0] == '0');
+}
+
+// Keeps this process (and what it starts from now on) to `core`.
+void KeepToCore(int core) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  CPU_SET(core, &cores);
+  sched_setaffinity(0, sizeof cores, &cores);
+}
+
 // Writes `bytes` bytes of a repeating non-trivial pattern.
 void WriteBigFile(const std::string& posixPath, int64_t bytes) {
   std::string block(1 << 20, '\0');
@@ -56,6 +76,7 @@ struct Stage {
   tallow::test::Sandbox sandbox;
   std::unique_ptr<RealFtpServer> server;
   std::string why;
+  bool split = false;
   int64_t bytes = FileBytes();
 
   Stage() {
@@ -63,7 +84,10 @@ struct Stage {
     RealFtpServer::Kind kind = RealFtpServer::Preferred();
     why = RealFtpServer::Unavailable(kind);
     if (!why.empty()) return;
+    split = SplitCores();
+    if (split) KeepToCore(1);  // the server and the sessions it forks
     server = std::make_unique<RealFtpServer>(kind);
+    if (split) KeepToCore(0);  // this process, and the curl and lftp it starts
     WriteBigFile(server->root() + "/big.bin", bytes);
     server->HandRootToServerUser();
     WriteBigFile(sandbox.Device("big.bin"), bytes);
@@ -184,15 +208,22 @@ void BM_UploadLftp(benchmark::State& state) {
           [s] { return Run(s->Lftp("put " + s->sandbox.Device("big.bin") + " -o /up_lftp.bin")); });
 }
 
-void BM_Ceiling(benchmark::State& state) {
+// The ceiling, its sender on the server's core, sending from the file or
+// through a block (which of the two the receiver takes faster varies).
+void Ceiling(benchmark::State& state, bench::Sender sender) {
   Stage* s = ReadyStage(state);
   if (s == nullptr) return;
   const std::string result = s->sandbox.Device("ceiling.bin");
-  Measure(state, *s, result,
-          [s, &result] { return bench::MoveOverLoopback(s->sandbox.Device("big.bin"), result); });
+  Measure(state, *s, result, [s, &result, sender] {
+    return bench::MoveOverLoopback(s->sandbox.Device("big.bin"), result, sender,
+                                   s->split ? 1 : -1);
+  });
 }
+void BM_CeilingFromFile(benchmark::State& state) { Ceiling(state, bench::Sender::FromFile); }
+void BM_CeilingBlocks(benchmark::State& state) { Ceiling(state, bench::Sender::Blocks); }
 
-BENCHMARK(BM_Ceiling)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_CeilingFromFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_CeilingBlocks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadTallow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadTallowPassive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DownloadCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -1,10 +1,13 @@
 #!/bin/sh
 # Tallow beside curl and lftp: one large file down and up on loopback against
-# vsftpd (pyftpdlib when not root), active mode, every folder on tmpfs.
-# file_transfer_bench starts the server and runs every tool, the repetitions
-# interleaved so that a busy moment of the machine hits all tools alike; this
-# script prints the median time of each tool and Tallow's speed as a ratio of
-# the faster peer's (1.0 = as fast, above 1 = faster).
+# vsftpd (pyftpdlib when not root), active mode, every folder on tmpfs, the
+# server on one core and the clients on the other (TALLOW_BENCH_SPLIT=0 leaves
+# them to the scheduler). file_transfer_bench starts the server and runs every
+# tool, the repetitions interleaved so that a busy moment of the machine hits
+# all tools alike; this script prints each tool's median and best time, its
+# speed as a fraction of the raw loopback ceiling (the faster of the ceiling's
+# two senders), and Tallow's speed as a ratio of the faster peer's (1.0 = as
+# fast, above 1 = faster), by median and by best run.
 #
 #   bench/transfer_compare.sh [build folder] [repetitions]
 #   TALLOW_BENCH_FILE_MIB=256 bench/transfer_compare.sh build 9
@@ -41,15 +44,20 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     label = b.get("label", label)
 
 print(f"server: {label}; repetitions: {len(next(iter(runs.values())))}")
-ceiling = statistics.median(runs["Ceiling"])
-print(f"{'case':<18}{'median s':>10}{'min s':>9}{'max s':>9}{'of ceiling':>12}")
+ceilings = [n for n in runs if n.startswith("Ceiling")]
+ceiling = min(statistics.median(runs[n]) for n in ceilings)
+best_ceiling = min(min(runs[n]) for n in ceilings)
+print(f"{'case':<20}{'median s':>10}{'min s':>9}{'max s':>9}{'of ceiling':>12}{'best/ceiling':>14}")
 for name, times in sorted(runs.items()):
     median = statistics.median(times)
-    print(f"{name:<18}{median:>10.3f}{min(times):>9.3f}{max(times):>9.3f}{ceiling / median:>12.2f}")
+    print(f"{name:<20}{median:>10.3f}{min(times):>9.3f}{max(times):>9.3f}"
+          f"{ceiling / median:>12.2f}{best_ceiling / min(times):>14.2f}")
 for direction in ("Download", "Upload"):
-    tallow = statistics.median(runs[direction + "Tallow"])
-    peers = {p: statistics.median(runs[direction + p]) for p in ("Curl", "Lftp")}
-    faster = min(peers, key=peers.get)
-    print(f"{direction}: Tallow / faster peer ({faster}) = {peers[faster] / tallow:.2f}"
-          f"   (curl {peers['Curl'] / tallow:.2f}, lftp {peers['Lftp'] / tallow:.2f})")
+    for statistic, pick in (("median", statistics.median), ("best", min)):
+        tallow = pick(runs[direction + "Tallow"])
+        peers = {p: pick(runs[direction + p]) for p in ("Curl", "Lftp")}
+        faster = min(peers, key=peers.get)
+        print(f"{direction} ({statistic}): Tallow / faster peer ({faster}) = "
+              f"{peers[faster] / tallow:.2f}   (curl {peers['Curl'] / tallow:.2f}, "
+              f"lftp {peers['Lftp'] / tallow:.2f})")
 EOF
