@@ -67,6 +67,30 @@ class RealServerBase : public ::testing::Test {
   FtpSession session{app};
 };
 
+// A server kind and the session's data-connection mode, as a test parameter,
+// named "vsftpd_active", "pyftpdlib_passive" and so on.
+struct ServerAndMode {
+  RealFtpServer::Kind kind;
+  bool passive;
+};
+
+inline std::string ServerAndModeName(const ::testing::TestParamInfo<ServerAndMode>& info) {
+  return std::string(RealFtpServer::Name(info.param.kind)) +
+         (info.param.passive ? "_passive" : "_active");
+}
+
+// One test per server kind and mode (the test parameter), logged in in that mode.
+class RealServerInModeFixture : public RealServerBase,
+                                public ::testing::WithParamInterface<ServerAndMode> {
+ protected:
+  void SetUp() override {
+    StartServer(GetParam().kind);
+    if (!server) return;
+    session.SetPassive(GetParam().passive);
+    LogIn();
+  }
+};
+
 // One test per server kind (the test parameter), both data-connection modes allowed.
 class RealServerFixture : public RealServerBase,
                           public ::testing::WithParamInterface<RealFtpServer::Kind> {

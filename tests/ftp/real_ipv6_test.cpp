@@ -21,16 +21,6 @@ namespace {
 using Kind = RealFtpServer::Kind;
 using DataModes = RealFtpServer::DataModes;
 
-struct ServerAndMode {
-  Kind kind;
-  bool passive;
-};
-
-std::string ServerAndModeName(const ::testing::TestParamInfo<ServerAndMode>& info) {
-  return std::string(RealFtpServer::Name(info.param.kind)) +
-         (info.param.passive ? "_passive" : "_active");
-}
-
 // The server on ::1, logged in to through its server text.
 class Ipv6ServerBase : public RealServerBase {
  protected:

@@ -28,26 +28,8 @@ bool Exists(const std::string& posixPath) {
   return ::stat(posixPath.c_str(), &st) == 0;
 }
 
-struct ServerAndMode {
-  Kind kind;
-  bool passive;
-};
-
-std::string ServerAndModeName(const ::testing::TestParamInfo<ServerAndMode>& info) {
-  return std::string(RealFtpServer::Name(info.param.kind)) +
-         (info.param.passive ? "_passive" : "_active");
-}
-
-class RealTransferTest : public RealServerBase,
-                         public ::testing::WithParamInterface<ServerAndMode> {
+class RealTransferTest : public RealServerInModeFixture {
  protected:
-  void SetUp() override {
-    StartServer(GetParam().kind);
-    if (!server) return;
-    session.SetPassive(GetParam().passive);
-    LogIn();
-  }
-
   // Every transfer kept to the mode it was given.
   void TearDown() override {
     if (server) {

@@ -21,23 +21,10 @@ namespace {
 using Kind = RealFtpServer::Kind;
 constexpr size_t kBlock = FileTransfer::kBlockSize;
 
-struct UploadSetting {
-  Kind kind;
-  bool passive;
-};
-
-std::string UploadSettingName(const ::testing::TestParamInfo<UploadSetting>& info) {
-  return std::string(RealFtpServer::Name(info.param.kind)) +
-         (info.param.passive ? "_passive" : "_active");
-}
-
-class RealUploadTest : public RealServerBase, public ::testing::WithParamInterface<UploadSetting> {
+class RealUploadTest : public RealServerInModeFixture {
  protected:
   void SetUp() override {
-    StartServer(GetParam().kind);
-    if (!server) return;
-    session.SetPassive(GetParam().passive);
-    LogIn();
+    RealServerInModeFixture::SetUp();
     progress.refreshInterval = std::chrono::milliseconds(0);  // the hook runs per block
   }
 
@@ -109,10 +96,10 @@ TEST_P(RealUploadTest, StopEndsTheUploadWithinABlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RealUploadTest,
-                         ::testing::Values(UploadSetting{Kind::Vsftpd, false},
-                                           UploadSetting{Kind::Vsftpd, true},
-                                           UploadSetting{Kind::Pyftpdlib, true}),
-                         UploadSettingName);
+                         ::testing::Values(ServerAndMode{Kind::Vsftpd, false},
+                                           ServerAndMode{Kind::Vsftpd, true},
+                                           ServerAndMode{Kind::Pyftpdlib, true}),
+                         ServerAndModeName);
 
 }  // namespace
 }  // namespace tallow::test
