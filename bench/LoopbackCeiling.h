@@ -7,7 +7,6 @@
 // cache. The transfer comparison times both in the same run as the FTP tools
 // and reads each tool's time as a fraction of the faster.
 #include <arpa/inet.h>
-#include <csignal>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sched.h>
@@ -16,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>

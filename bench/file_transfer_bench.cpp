@@ -5,9 +5,9 @@
 // run also times the raw ceiling: the same file moved over one loopback
 // connection with no protocol at all (bench/LoopbackCeiling.h), so each tool
 // can be read as a fraction of it. The server runs on one core, the clients
-// (and the ceiling's receiver) on the other. Put TMPDIR on tmpfs (/dev/shm) so that the
-// disk does not decide the result; bench/transfer_compare.sh does that, runs
-// the repetitions and prints medians and ratios.
+// (and the ceiling's receiver) on the other. Put TMPDIR on tmpfs (/dev/shm)
+// so that the disk does not decide the result; bench/transfer_compare.sh does
+// that, runs the repetitions and prints medians, best runs and ratios.
 //
 // TALLOW_BENCH_FILE_MIB sets the file size (default 1024).
 #include <benchmark/benchmark.h>
@@ -21,8 +21,8 @@
 #include <string>
 #include <thread>
 
-#include "bench/LoopbackCeiling.h"
 #include "app/CBrindleApp.h"
+#include "bench/LoopbackCeiling.h"
 #include "ftp/FileTransfer.h"
 #include "ftp/FtpSession.h"
 #include "ftp/TransferProgress.h"
@@ -215,8 +215,7 @@ void Ceiling(benchmark::State& state, bench::Sender sender) {
   if (s == nullptr) return;
   const std::string result = s->sandbox.Device("ceiling.bin");
   Measure(state, *s, result, [s, &result, sender] {
-    return bench::MoveOverLoopback(s->sandbox.Device("big.bin"), result, sender,
-                                   s->split ? 1 : -1);
+    return bench::MoveOverLoopback(s->sandbox.Device("big.bin"), result, sender, s->split ? 1 : -1);
   });
 }
 void BM_CeilingFromFile(benchmark::State& state) { Ceiling(state, bench::Sender::FromFile); }

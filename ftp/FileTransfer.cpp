@@ -149,8 +149,7 @@ FileTransfer::DataOutcome FileTransfer::ReceiveBlocks(DataChannel& channel,
   };
   size_t filled = 0;
   for (;;) {
-    const std::ptrdiff_t got =
-        channel.Receive(block_.data() + filled, block_.size() - filled);
+    const std::ptrdiff_t got = channel.Receive(block_.data() + filled, block_.size() - filled);
     if (got > 0) {
       // Counted as it arrives: the display and its cancel button keep their
       // pace on a slow link, where a block takes long to fill.
